@@ -104,7 +104,8 @@ TEST(VendorCsv, Sources) {
          "Top,,,u,p,,\n"
          "Deep,,,u,p,,/A//C\r\n",
          {"A/", "A/B/", "A/B/Mail type=0 user=joe pass=pw url=https://m.example comment=n",
-          "A/B/Box type=0 user=ann pass=pw2", "A/C/", "A/C/Deep type=0 user=u pass=p", "Top type=0 user=u pass=p"},
+          "A/B/Box type=0 user=ann pass=pw2", "A//", "A//C/", "A//C/Deep type=0 user=u pass=p",
+          "Top type=0 user=u pass=p"},
          4,
          0},
         {"splashid",

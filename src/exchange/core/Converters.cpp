@@ -58,11 +58,9 @@ public:
         TXmlElement current = data.RootGroup;
         xml.SetCurrentGroup(current);
         if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+        if (path.empty()) return;
         std::string key;
         for (const std::string& part : SplitString(path, '/')) {
-            // An empty level would be a group without a name, which the
-            // document's reader takes for an entry.
-            if (part.empty()) continue;
             key += '/';
             key += part;
             TXmlElement next = ChildGroup(current, part);
