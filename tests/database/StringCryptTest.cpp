@@ -4,6 +4,8 @@
 
 #include <array>
 #include <functional>
+#include <set>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -129,9 +131,11 @@ TEST(ProtectedText, ShortPathMatchesStreams) {
     std::vector<std::string> ciphers;
     for (const std::string& plain :
          {std::string(), std::string("a"), std::string(15, 'x'), std::string(16, 'y'), std::string(17, 'z'),
-          std::string("pässwörd ✓ ünïcødé €"), std::string(700, 'l'), std::string(768, 'm'), std::string(2000, 'n')}) {
+          std::string("pässwörd ✓ ünïcødé €"), std::string(700, 'l'), std::string(767, 'k'), std::string(768, 'm'), std::string(2000, 'n')}) {
         ciphers.push_back(CryptStringStreamed(plain, builtin.data(), 16, true));
         ciphers.push_back(CryptStringStreamed(plain, entryKey.data(), 16, true));
+        EXPECT_EQ(CryptString(plain, builtin.data(), 16, true), ciphers[ciphers.size() - 2]) << plain.size();
+        EXPECT_EQ(CryptString(plain, entryKey.data(), 16, true), ciphers.back()) << plain.size();
     }
     const std::string oneBlock = RawBlock(builtin, {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n', 'o', 0xFF});
     // A final block of 16 and of 0xFF bytes, a cut block, padding inside the text, no Base64.
@@ -167,6 +171,14 @@ TEST(FingerPrint, Shape) {
             EXPECT_EQ(a[i], '-');
         else
             EXPECT_TRUE(isdigit(a[i]) || (a[i] >= 'A' && a[i] <= 'F')) << a;
+    }
+    // Version 4, the RFC 4122 variant, and no repeats across refills of the random pool.
+    std::set<std::string> seen;
+    for (int i = 0; i < 600; ++i) {
+        const std::string f = NewFingerPrint();
+        EXPECT_EQ(f[14], '4') << f;
+        EXPECT_NE(std::string("89AB").find(f[19]), std::string::npos) << f;
+        EXPECT_TRUE(seen.insert(f).second) << f;
     }
 }
 

@@ -1,6 +1,9 @@
 #include "database/crypto/StringCrypt.h"
 
+#include <pthread.h>
+
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -21,21 +24,51 @@ namespace {
 constexpr size_t kShortText = 1024;
 constexpr size_t kShortBytes = kShortText / 4 * 3;
 
-// The decrypting context of the built-in string key, made once per thread
-// and made again only when the key is replaced.
-TAESContext* BuiltinDecryptContext() {
-    thread_local struct {
+// The contexts of the built-in string key, made once per thread and made
+// again only when the key is replaced.
+TAESContext* BuiltinContext(bool encrypt) {
+    struct TCached {
         TAESContext Ctx;
         TKey128 Key{};
         bool Ready = false;
-    } cached;
+    };
+    thread_local TCached cached[2];
+    TCached& c = cached[encrypt ? 1 : 0];
     const TKey128& key = BuiltinStringKey();
-    if (!cached.Ready || cached.Key != key) {
-        AESInitKey(key.data(), key.size(), cached.Ctx, false);
-        cached.Key = key;
-        cached.Ready = true;
+    if (!c.Ready || c.Key != key) {
+        AESInitKey(key.data(), key.size(), c.Ctx, encrypt);
+        c.Key = key;
+        c.Ready = true;
     }
-    return &cached.Ctx;
+    return &c.Ctx;
+}
+
+TAESContext* BuiltinDecryptContext() {
+    return BuiltinContext(false);
+}
+
+// The encrypt side of CryptString for a short text with a 16-byte key, with
+// the stream framing (the whole blocks, then one holding the rest and its
+// length) in a buffer on the stack that is wiped afterwards.
+bool EncryptShortText(std::string_view text, const uint8_t* key, std::string& out) {
+    if (text.size() >= kShortBytes) return false;
+    uint8_t buf[kShortBytes];
+    struct Wiper {
+        uint8_t* p;
+        ~Wiper() { SecureZero(p, kShortBytes); }
+    } wipe{buf};
+    const size_t whole = text.size() / 16 * 16;
+    std::memcpy(buf, text.data(), text.size());
+    std::memset(buf + text.size(), 0, whole + 16 - text.size());
+    buf[whole + 15] = static_cast<uint8_t>(text.size() % 16);
+    const size_t blocks = whole / 16 + 1;
+    TAESContext local;
+    TAESContext* ctx = &local;
+    if (key == BuiltinStringKey().data()) ctx = BuiltinContext(true);
+    else AESInitKey(key, 16, local, true);
+    ctx->CryptBlocks(buf, blocks);
+    out = Base64Encode(std::string_view(reinterpret_cast<const char*>(buf), blocks * 16));
+    return true;
 }
 
 // The decrypt side of CryptString for a short text with a 16-byte key, in a
@@ -71,9 +104,9 @@ bool DecryptShortText(std::string_view text, const uint8_t* key, Text& out) {
 
 std::string CryptString(std::string_view text, const uint8_t* key, size_t keyLen, bool encrypt) {
     if (text.empty()) return {};
-    if (!encrypt && keyLen == 16) {
+    if (keyLen == 16) {
         std::string out;
-        if (DecryptShortText(text, key, out)) return out;
+        if (encrypt ? EncryptShortText(text, key, out) : DecryptShortText(text, key, out)) return out;
     }
     return CryptStringStreamed(text, key, keyLen, encrypt);
 }
@@ -183,10 +216,45 @@ bool TryDecryptStringWithKey(std::string_view text, const TKey128* key, std::str
     }
 }
 
+namespace {
+
+// Bumped in a forked child, so that it never hands out its parent's pool.
+std::atomic<unsigned> gForkGeneration{0};
+
+unsigned ForkGeneration() {
+    static const bool registered = [] {
+        pthread_atfork(nullptr, nullptr, [] { gForkGeneration.fetch_add(1, std::memory_order_relaxed); });
+        return true;
+    }();
+    (void)registered;
+    return gForkGeneration.load(std::memory_order_relaxed);
+}
+
+// Fingerprints name entries, they guard nothing: their random bytes come
+// from a pool per thread, drawn 4 KB at a time (an import makes thousands).
+void FingerPrintBytes(uint8_t* out) {
+    struct TPool {
+        uint8_t Bytes[4096];
+        size_t Used = sizeof Bytes;
+        unsigned Generation = 0;
+    };
+    thread_local TPool pool;
+    const unsigned generation = ForkGeneration();
+    if (pool.Used == sizeof pool.Bytes || pool.Generation != generation) {
+        SecureRandomBytes(pool.Bytes, sizeof pool.Bytes);
+        pool.Used = 0;
+        pool.Generation = generation;
+    }
+    std::memcpy(out, pool.Bytes + pool.Used, 16);
+    pool.Used += 16;
+}
+
+}  // namespace
+
 std::string NewFingerPrint() {
     uint8_t g[16];
     try {
-        SecureRandomBytes(g, sizeof g);
+        FingerPrintBytes(g);
         g[6] = static_cast<uint8_t>((g[6] & 0x0F) | 0x40);  // version 4
         g[8] = static_cast<uint8_t>((g[8] & 0x3F) | 0x80);  // RFC 4122 variant
     } catch (...) {
@@ -202,9 +270,15 @@ std::string NewFingerPrint() {
         std::memcpy(g, head, 8);
         for (int i = 8; i < 16; ++i) g[i] = static_cast<uint8_t>(Random(256));
     }
-    const std::string hex = BytesToHex(g, 16, true);
-    return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) + "-" +
-           hex.substr(20, 12);
+    // XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX
+    static const char* const kDigits = "0123456789ABCDEF";
+    std::string out(36, '-');
+    for (size_t i = 0, at = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) ++at;
+        out[at++] = kDigits[g[i] >> 4];
+        out[at++] = kDigits[g[i] & 15];
+    }
+    return out;
 }
 
 std::string EscapeXML(std::string_view text) {

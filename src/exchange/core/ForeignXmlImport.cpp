@@ -3,6 +3,7 @@
 #include "base/Exceptions.h"
 #include "base/Log.h"
 #include "exchange/core/ForeignXmlDocument.h"
+#include "exchange/core/ForeignXmlStream.h"
 
 namespace nv {
 
@@ -17,6 +18,30 @@ TImportResult ImportForeignXml(std::string_view bytes, const TForeignXmlReader& 
     }
     try {
         read(document, *result.Entries);
+        result.Ok = true;
+    } catch (const EAbort& e) {
+        LogCurrentException(lcFormat, "import ended");
+        result.Cancelled = true;
+        result.Message = e.what();
+    } catch (const std::exception& e) {
+        LogCurrentException(lcFormat, "import ended by an error");
+        result.Message = e.what();
+    }
+    result.Read = result.EntryCount();
+    return result;
+}
+
+TImportResult ImportForeignXmlStream(std::string_view bytes, const TForeignXmlStreamReader& make) {
+    TImportResult result;
+    try {
+        const std::unique_ptr<TForeignXmlStream> reader = make(*result.Entries);
+        if (!reader->Parse(bytes)) {
+            nvWarning(lcFormat) << "import: the document does not load: " << reader->Error();
+            TImportResult failed;
+            failed.Message = reader->Error();
+            failed.Line = reader->ErrorLine();
+            return failed;
+        }
         result.Ok = true;
     } catch (const EAbort& e) {
         LogCurrentException(lcFormat, "import ended");

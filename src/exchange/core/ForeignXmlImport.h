@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "exchange/core/ImportResult.h"
@@ -10,6 +11,7 @@
 namespace nv {
 
 class TForeignXmlDocument;
+class TForeignXmlStream;
 class TInfo2Items;
 
 using TForeignXmlReader = std::function<void(const TForeignXmlDocument& document, TInfo2Items& entries)>;
@@ -18,5 +20,10 @@ using TForeignXmlReader = std::function<void(const TForeignXmlDocument& document
 // not load, or a reader that raises, fails the result with the message (and
 // the line of a load error); the entries read before stay. Never raises.
 [[nodiscard]] TImportResult ImportForeignXml(std::string_view bytes, const TForeignXmlReader& read);
+
+// The same for a reader that streams: made on the result's list, it reads
+// the bytes; a document that does not load keeps none of its entries.
+using TForeignXmlStreamReader = std::function<std::unique_ptr<TForeignXmlStream>(TInfo2Items& entries)>;
+[[nodiscard]] TImportResult ImportForeignXmlStream(std::string_view bytes, const TForeignXmlStreamReader& make);
 
 }  // namespace nv
