@@ -73,15 +73,7 @@ bool CreateDatabaseBackup(TPassFile& db, std::string& result, std::string& fileN
         bool ok = true;
         if (toServer) {
             std::string error;
-            UseInternetLockFile = false;
-            bool uploaded = false;
-            try {
-                uploaded = UploadInternetFile(db.BackupDisplayName + name, source, error, silent);
-            } catch (...) {
-                UseInternetLockFile = true;
-                throw;
-            }
-            UseInternetLockFile = true;
+            const bool uploaded = UploadInternetFile(db.BackupDisplayName + name, source, error, silent, false);
             if (uploaded) {
                 text = WithoutCredentials(db.BackupDisplayName);
                 if (IsPlainFtp(db.BackupDisplayName)) text += "\r\n" + kBackupDatabaseTexts("txtPlainFtpBackup").toStdString();

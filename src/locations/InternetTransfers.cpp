@@ -22,8 +22,10 @@
 
 namespace nv {
 
-bool UseInternetLockFile = true;
-TTransferOptions InternetTransferOptions;
+namespace {
+// Connection settings of every transfer.
+const TTransferOptions InternetTransferOptions{};
+}  // namespace
 
 namespace {
 
@@ -214,11 +216,12 @@ bool DownloadInternetFile(const std::string& address, const std::string& localPa
     return true;
 }
 
-bool UploadInternetFile(const std::string& address, const std::string& localPath, std::string& error, bool silent) {
+bool UploadInternetFile(const std::string& address, const std::string& localPath, std::string& error, bool silent,
+                        bool withLockFile) {
     std::string remote;
     TServerItem* server = ServerOfTransferAddress(address, remote, error);
     if (!server) return false;
-    const bool lockStep = UseInternetLockFile && HasLockFile(*server);
+    const bool lockStep = withLockFile && HasLockFile(*server);
     const std::string localLock = LockFileName(localPath);
     IInternetPrompts& prompts = InternetPrompts();
     const TLockIdentity me = prompts.LocalIdentity();

@@ -14,11 +14,6 @@
 
 namespace nv {
 
-// Cleared by the backups around their upload: no lock-file step then.
-extern bool UseInternetLockFile;
-// Connection settings of every transfer (the tests trust their own certificates).
-extern TTransferOptions InternetTransferOptions;
-
 // What the transfers ask; the default answers without a window where that
 // is the safe answer (tests install their own).
 class IInternetPrompts {
@@ -47,7 +42,9 @@ TServerItem* FindServerOfAddress(const std::string& address, std::string* remote
 // when the user chose read-only because of another computer's lock file.
 [[nodiscard]] bool DownloadInternetFile(const std::string& address, const std::string& localPath, std::string& error,
                           bool silent, bool& readOnly);
-[[nodiscard]] bool UploadInternetFile(const std::string& address, const std::string& localPath, std::string& error, bool silent);
+// withLockFile false: a backup's upload, which leaves the lock file alone.
+[[nodiscard]] bool UploadInternetFile(const std::string& address, const std::string& localPath, std::string& error, bool silent,
+                                      bool withLockFile = true);
 // Removes the lock file beside an FTP or SFTP database, over the database's own protocol.
 [[nodiscard]] bool DeleteInternetLockFile(const std::string& address);
 // The files of the profile's folder (folders left out); warns on failure unless silent.

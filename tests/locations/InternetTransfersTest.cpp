@@ -75,7 +75,6 @@ protected:
         WriteFile(Remote, "server version", 0666);
     }
     void TearDown() override {
-        UseInternetLockFile = true;
         SetInternetPrompts(nullptr);
         SettingsContainer = nullptr;
     }
@@ -152,9 +151,8 @@ TEST_P(InternetDatabases, SavingOverAnotherComputersLockFileAsks) {
 TEST_P(InternetDatabases, BackupUploadLeavesTheLockFileAlone) {
     WriteFile(Local, "backup");
     WriteFile(RemoteLock, BuildLockFile(kOther, Now()), 0666);
-    UseInternetLockFile = false;
     std::string error;
-    ASSERT_TRUE(UploadInternetFile(Address, Local, error, true)) << error;
+    ASSERT_TRUE(UploadInternetFile(Address, Local, error, true, false)) << error;
     EXPECT_EQ(ReadFile(Remote), "backup");
     EXPECT_TRUE(Prompts.Asked.empty());
     EXPECT_TRUE(IsOwnLockFile(ServerLock(), kOther));
