@@ -7,6 +7,27 @@
 
 namespace nv {
 
+namespace {
+
+// Runs the reader into the result: a cancel or an error ends it with its
+// message, the entries read before stay.
+template <class F>
+void Finish(TImportResult& result, F&& read) {
+    try {
+        if (read()) result.Ok = true;
+    } catch (const EAbort& e) {
+        LogCurrentException(lcFormat, "import ended");
+        result.Cancelled = true;
+        result.Message = e.what();
+    } catch (const std::exception& e) {
+        LogCurrentException(lcFormat, "import ended by an error");
+        result.Message = e.what();
+    }
+    result.Read = result.EntryCount();
+}
+
+}  // namespace
+
 TImportResult ImportForeignXml(std::string_view bytes, const TForeignXmlReader& read) {
     TImportResult result;
     TForeignXmlDocument document;
@@ -16,43 +37,27 @@ TImportResult ImportForeignXml(std::string_view bytes, const TForeignXmlReader& 
         result.Line = document.ErrorLine();
         return result;
     }
-    try {
+    Finish(result, [&] {
         read(document, *result.Entries);
-        result.Ok = true;
-    } catch (const EAbort& e) {
-        LogCurrentException(lcFormat, "import ended");
-        result.Cancelled = true;
-        result.Message = e.what();
-    } catch (const std::exception& e) {
-        LogCurrentException(lcFormat, "import ended by an error");
-        result.Message = e.what();
-    }
-    result.Read = result.EntryCount();
+        return true;
+    });
     return result;
 }
 
 TImportResult ImportForeignXmlStream(std::string_view bytes, const TForeignXmlStreamReader& make) {
     TImportResult result;
-    try {
+    TImportResult failed;
+    bool loaded = true;
+    Finish(result, [&] {
         const std::unique_ptr<TForeignXmlStream> reader = make(*result.Entries);
-        if (!reader->Parse(bytes)) {
-            nvWarning(lcFormat) << "import: the document does not load: " << reader->Error();
-            TImportResult failed;
-            failed.Message = reader->Error();
-            failed.Line = reader->ErrorLine();
-            return failed;
-        }
-        result.Ok = true;
-    } catch (const EAbort& e) {
-        LogCurrentException(lcFormat, "import ended");
-        result.Cancelled = true;
-        result.Message = e.what();
-    } catch (const std::exception& e) {
-        LogCurrentException(lcFormat, "import ended by an error");
-        result.Message = e.what();
-    }
-    result.Read = result.EntryCount();
-    return result;
+        if (reader->Parse(bytes)) return true;
+        nvWarning(lcFormat) << "import: the document does not load: " << reader->Error();
+        failed.Message = reader->Error();
+        failed.Line = reader->ErrorLine();
+        loaded = false;
+        return false;
+    });
+    return loaded ? std::move(result) : std::move(failed);
 }
 
 }  // namespace nv
