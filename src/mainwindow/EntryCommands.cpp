@@ -347,10 +347,18 @@ int NextPlace(const TInfo2Item& item, int step) {
 }  // namespace
 
 void TEntryCommands::acMoveUpExecute() {
+    MoveSelected(-1);
+}
+
+void TEntryCommands::acMoveDownExecute() {
+    MoveSelected(1);
+}
+
+void TEntryCommands::MoveSelected(int step) {
     if (!WorkingFile() || Views().CurrentViewKind() != vkFolder) return;
     TInfo2Item* item = Views().GetSelectedItem();
     if (!item || !item->Collection()) return;
-    const int to = NextPlace(*item, -1);
+    const int to = NextPlace(*item, step);
     if (to == item->Index()) return;
     TInfo2Items& list = *item->Collection();
     TInfo2Item& moved = list.AdoptAt(to, list.Extract(*item));
@@ -358,20 +366,6 @@ void TEntryCommands::acMoveUpExecute() {
     Views().ShowSelectedFolderAgain();
     Views().DoLocateInfoItem(&moved);
     // The new order is saved.
-    SetModified(true);
-}
-
-void TEntryCommands::acMoveDownExecute() {
-    if (!WorkingFile() || Views().CurrentViewKind() != vkFolder) return;
-    TInfo2Item* item = Views().GetSelectedItem();
-    if (!item || !item->Collection()) return;
-    const int to = NextPlace(*item, 1);
-    if (to == item->Index()) return;
-    TInfo2Items& list = *item->Collection();
-    TInfo2Item& moved = list.AdoptAt(to, list.Extract(*item));
-    if (moved.IsGroup()) Views().BuildTree();
-    Views().ShowSelectedFolderAgain();
-    Views().DoLocateInfoItem(&moved);
     SetModified(true);
 }
 

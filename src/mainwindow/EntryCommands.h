@@ -93,6 +93,8 @@ public:
     } EntryDialogs;
 
 private:
+    // The selected entry one place up (step -1) or down (1) in its folder.
+    void MoveSelected(int step);
     // The window's and its components' parts under the names the commands use.
     TPassFile* WorkingFile() const;
     TCurFile& CurrentFile();
