@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         TMemoryStream in(bytes);
         int version;
         std::string hint, comment;
-        ReadLegacyStreamInfo(in, version, hint, comment);
+        (void)ReadLegacyStreamInfo(in, version, hint, comment);
         try {
             LoadLegacyPassFile(in, FuzzKey());
         } catch (const Exception&) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -186,4 +187,31 @@ TEST(NorvaneXML, CategoriesAreOneBase64LineTheReaderTakes) {
 TEST(NorvaneXML, EntryWithoutGroupIsRefused) {
     TNorvaneXML xml;
     EXPECT_THROW(xml.AddPassword("", "", "", "", "", "", 0, 0, 0, 0), nv::Exception);
+}
+
+namespace {
+
+int FolderDepth(const nv::TInfo2Items& items) {
+    int deepest = 0;
+    for (int i = 0; i < items.Count(); ++i)
+        if (items[i].IsGroup()) deepest = std::max(deepest, 1 + FolderDepth(items[i].SubItems));
+    return deepest;
+}
+
+}  // namespace
+
+// Group paths deeper than a database holds: the entries below the limit land
+// in the deepest folder, and the document still loads.
+TEST(NorvaneXML, GroupsDeeperThanADatabaseHoldsKeepTheirEntries) {
+    TNorvaneXML xml;
+    for (int i = 0; i < 400; ++i) {
+        xml.AddSubGroup(std::to_string(i), "", "", 0);
+        if (i == 100 || i == 399) xml.AddPassword("at " + std::to_string(i), "", "", "", "", "", 0, 0, 0, 0);
+    }
+    const nv::TImportResult result = nv::LoadIntermediateDocument(xml, nv::TImportOptions());
+    ASSERT_TRUE(result.Ok) << result.Message;
+    EXPECT_EQ(result.EntryCount(), 2);
+    const int depth = FolderDepth(*result.Entries);
+    EXPECT_GT(depth, 200);
+    EXPECT_LE(depth, 256);
 }

@@ -49,7 +49,8 @@ const TClassInfo& TOfflineRecorder::StaticClassInfo() {
 
 void TOfflineRecorder::InitDB(const std::string& fileName) {
     FFileName = fileName;
-    if (FileExists(fileName)) LoadFromFile(fileName);
+    if (FileExists(fileName) && !LoadFromFile(fileName))
+        nvWarning(lcFormat) << "the offline journal could not be read: " << fileName;
 }
 
 namespace {

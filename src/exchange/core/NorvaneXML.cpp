@@ -9,6 +9,7 @@
 #include "base/StrUtils.h"
 #include "base/XmlEscape.h"
 #include "database/crypto/Cipher.h"
+#include "database/format/DatabaseFile.h"
 #include "exchange/core/ImportOptions.h"
 
 namespace nv {
@@ -146,6 +147,11 @@ TXmlElement TNorvaneXML::AddSubGroup(std::string_view name, std::string_view cat
                                      TDateTime lastModified) {
     TXmlElement group;
     if (FCurrentGroupNode) {
+        // A source may nest deeper than a database can hold: what lies below
+        // the deepest folder allowed goes into that folder.
+        int depth = 0;
+        for (TXmlNode* node = FCurrentGroupNode; node && node != FPasswordsNode; node = node->Parent) ++depth;
+        if (depth >= kMaxFolderDepth - 1) return FCurrentGroupNode;
         group = FCurrentGroupNode->AddChild("GROUP");
     } else {
         group = FPasswordsNode->AddChild("GROUP");
