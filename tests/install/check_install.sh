@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# The installation as a desktop sees it: install into a scratch root, check
+# every desktop file and the AppStream data, the file types as xdg-mime reads
+# them, then build the Debian package, unpack it, find every program's
+# libraries and start the main program from there on a private X server.
+#   check_install.sh <build folder>
+set -euo pipefail
+build=$(cd "$1" && pwd)
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+root="$work/root"
+DESTDIR="$root" cmake --install "$build" --prefix /usr >"$work/install.log"
+share="$root/usr/share"
+
+# Desktop entries; the KDE service menu is of a type the validator does not
+# know, so its groups and keys are checked here.
+for f in "$share"/applications/*.desktop; do
+    desktop-file-validate "$f" || fail "desktop-file-validate $f"
+done
+python3 - "$share"/kio/servicemenus/com.orlimet.Norvane.FileTools.desktop <<'PY' || fail "KDE service menu"
+import configparser, sys
+menu = configparser.ConfigParser(interpolation=None, strict=True)
+menu.optionxform = str
+menu.read(sys.argv[1], encoding="utf-8")
+entry = menu["Desktop Entry"]
+assert entry["Type"] == "Service" and entry["X-KDE-Submenu"] == "Norvane"
+actions = [a for a in entry["Actions"].split(";") if a]
+assert actions == ["encrypt", "decrypt", "erase"], actions
+for action in actions:
+    group = menu["Desktop Action " + action]
+    assert group["Exec"].endswith("/nvCtxMenu -%s %%F" % action), group["Exec"]
+    for language in ("de", "fr", "es", "nl"):
+        assert group["Name[%s]" % language]
+PY
+[ "$(ls "$share"/applications/*.desktop | wc -l)" -ge 2 ] || fail "desktop entries missing"
+appstreamcli validate --no-net --explain "$share"/metainfo/com.orlimet.Norvane.metainfo.xml || fail "appstreamcli"
+python3 -c "import ast,sys; ast.parse(open(sys.argv[1]).read())" "$share"/nautilus-python/extensions/norvane-filetools.py \
+    || fail "nautilus extension does not parse"
+xmllint --noout "$share"/norvane/thunar-uca.xml "$share"/mime/packages/norvane.xml || fail "xmllint"
+for size in 16 32 48 128 256; do
+    file "$share/icons/hicolor/${size}x${size}/apps/norvane.png" | grep -q "${size} x ${size}" || fail "icon $size"
+done
+[ -f "$share/icons/hicolor/scalable/apps/norvane.svg" ] || fail "scalable icon"
+[ -f "$share/dbus-1/services/com.orlimet.Norvane16.service" ] || fail "D-Bus activation file"
+for program in Norvane nvCtxMenu passwords.dic nvResUI.rcc; do
+    [ -e "$root/usr/lib/norvane/$program" ] || fail "$program not installed"
+done
+[ "$(readlink -f "$root/usr/bin/Norvane")" = "$(readlink -f "$root/usr/lib/norvane/Norvane")" ] || fail "bin/Norvane link"
+
+# The file types, by name and by content, as a desktop without its own
+# lookup (xdg-mime's generic route) finds them.
+update-mime-database "$share/mime"
+update-desktop-database "$share/applications"
+samples="$work/samples"
+mkdir -p "$samples"
+printf 'PK\003\004' >"$samples/db.pswe"
+printf '<?xml version="1.0" encoding="utf-8"?>\n<passwordfile version="1">' >"$samples/db.pswd"
+printf '<?xml version="1.0" encoding="utf-8"?>\n<passwordfile version="1">' >"$samples/renamed.bin"
+printf '\016PSW' >"$samples/old.psw8"
+head -c 32 /dev/urandom >"$samples/notes.txt.pwde"
+head -c 32 /dev/urandom >"$samples/bundle.pwdz"
+export XDG_DATA_DIRS="$share" XDG_DATA_HOME="$work/data-home" XDG_CONFIG_HOME="$work/config-home"
+export XDG_CURRENT_DESKTOP=X-Generic
+unset DE KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID || true
+expect_type() {
+    local got
+    got=$(xdg-mime query filetype "$samples/$1")
+    [ "$got" = "$2" ] || fail "$1 is '$got', not $2"
+}
+expect_type db.pswe application/x-norvane-container
+expect_type db.pswd application/x-norvane-database
+expect_type renamed.bin application/x-norvane-database
+expect_type old.psw8 application/x-norvane-legacy
+expect_type notes.txt.pwde application/x-norvane-encrypted
+expect_type bundle.pwdz application/x-norvane-encrypted-zip
+[ "$(xdg-mime query default application/x-norvane-container)" = com.orlimet.Norvane.desktop ] || fail "default for databases"
+unset XDG_DATA_DIRS XDG_DATA_HOME XDG_CONFIG_HOME XDG_CURRENT_DESKTOP
+
+# The Debian package, unpacked into a scratch root.
+pkg="$work/pkg"
+mkdir -p "$pkg"
+(cd "$build" && cpack -G DEB -B "$pkg" >"$work/cpack.log") || { cat "$work/cpack.log"; fail "cpack"; }
+deb=$(ls "$pkg"/norvane_*.deb)
+dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "package depends on no Qt"
+unpacked="$work/unpacked"
+dpkg -x "$deb" "$unpacked"
+for program in "$unpacked"/usr/lib/norvane/*; do
+    file -b "$program" | grep -q ELF || continue
+    if ldd "$program" | grep -q "not found"; then
+        ldd "$program" | grep "not found"
+        fail "$(basename "$program") misses libraries"
+    fi
+done
+
+# The unpacked program starts and shows its first window.
+display=$(( 200 + $$ % 300 ))
+Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+for _ in $(seq 50); do [ -S "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+home="$work/home"
+runtime="$work/runtime"
+mkdir -p "$home" "$runtime"
+chmod 700 "$runtime"
+env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$runtime" DISPLAY=":$display" LC_ALL=C.UTF-8 \
+    dbus-run-session -- "$unpacked/usr/bin/Norvane" >"$work/program.log" 2>&1 &
+shown=""
+for _ in $(seq 300); do
+    if DISPLAY=":$display" xwininfo -root -tree 2>/dev/null | grep -qi '"norvane"'; then
+        shown=yes
+        break
+    fi
+    sleep 0.1
+done
+[ -n "$shown" ] || { cat "$work/program.log"; fail "the unpacked program showed no window"; }
+echo "installation checked: $(basename "$deb")"
