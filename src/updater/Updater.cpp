@@ -133,9 +133,9 @@ TfrmUpdater::TfrmUpdater(TUpdaterSetup setup, QWidget* parent) : TForm(parent), 
     lvUpdates->setUniformRowHeights(true);
     lvUpdates->header()->setStretchLastSection(false);
     lvUpdates->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    lvUpdates->setColumnWidth(1, 100);
-    lvUpdates->setColumnWidth(2, 120);
-    lvUpdates->setColumnWidth(3, 100);
+    // At least the design's widths; wider where a date or a translation needs it.
+    lvUpdates->header()->setMinimumSectionSize(100);
+    for (int column : {1, 2, 3}) lvUpdates->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     ProgressBar1 = NewNamed<QProgressBar>(this, "ProgressBar1");
     ProgressBar1->setRange(0, kProgressSteps);
     ProgressBar1->setValue(0);
@@ -294,14 +294,7 @@ void TfrmUpdater::SearchForUpdates() {
             }
             if (!FSetup.Background && FSetup.Warn)
                 for (const QString& error : probeErrors) FSetup.Warn(error);
-            for (TUpdateRow& row : rows) AddRow(std::move(row));
-            if (!FRows.empty()) {
-                SetStatus(kUpdaterTexts("IDS_37"));
-                FUpdatesAvailable = true;
-                lblWhatsNew->setVisible(!FSetup.Server.empty());
-            } else {
-                Label2->setText(kUpdaterTexts("IDS_22"));
-            }
+            ListRows(std::move(rows));
         }
     } catch (const std::exception& e) {
         failed = true;
@@ -317,6 +310,18 @@ void TfrmUpdater::SearchForUpdates() {
     } else {
         Notify(kUpdaterTexts("IDS_31"));
     }
+}
+
+void TfrmUpdater::ListRows(std::vector<TUpdateRow> rows) {
+    for (TUpdateRow& row : rows) AddRow(std::move(row));
+    if (!FRows.empty()) {
+        SetStatus(kUpdaterTexts("IDS_37"));
+        FUpdatesAvailable = true;
+        lblWhatsNew->setVisible(!FSetup.Server.empty());
+    } else {
+        Label2->setText(kUpdaterTexts("IDS_22"));
+    }
+    UpdateButtons();
 }
 
 void TfrmUpdater::UpdateButtons() {

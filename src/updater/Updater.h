@@ -61,6 +61,8 @@ public:
     void SearchForUpdates();
     void UpdateButtons();
     void InstallUpdates();
+    // Lists rows as a search that found them does (the screens show samples).
+    void ListRows(std::vector<TUpdateRow> rows);
 
     bool UpdatesAvailable() const { return FUpdatesAvailable; }
     bool DownloadsAvailable() const { return FDownloadsAvailable; }

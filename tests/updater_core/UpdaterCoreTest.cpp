@@ -1,7 +1,6 @@
 // The update information, the version rule, the signatures and the three
 // requests against a local HTTPS server.
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +8,7 @@
 #include <fstream>
 
 #include "HttpsTestServer.h"
+#include "TestSigner.h"
 #include "TempFolder.h"
 #include "updater/core/DownloadFolder.h"
 #include "updater/core/UpdateCheck.h"
@@ -20,37 +20,9 @@
 using namespace nv;
 using nvtest::THttpsAnswer;
 using nvtest::THttpsTestServer;
+using nvtest::TTestSigner;
 
 namespace {
-
-// An Ed25519 key pair of the test's own: signs what the server offers.
-class TTestSigner {
-public:
-    TTestSigner() {
-        EVP_PKEY_CTX* ctx = EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr);
-        EVP_PKEY_keygen_init(ctx);
-        EVP_PKEY_keygen(ctx, &FKey);
-        EVP_PKEY_CTX_free(ctx);
-        size_t len = FPublic.size();
-        EVP_PKEY_get_raw_public_key(FKey, FPublic.data(), &len);
-    }
-    ~TTestSigner() { EVP_PKEY_free(FKey); }
-    const TKey256& Public() const { return FPublic; }
-    std::string Sign(const std::string& data) const {
-        std::string sig(64, '\0');
-        size_t len = sig.size();
-        EVP_MD_CTX* md = EVP_MD_CTX_new();
-        EVP_DigestSignInit(md, nullptr, nullptr, nullptr, FKey);
-        EVP_DigestSign(md, reinterpret_cast<unsigned char*>(sig.data()), &len,
-                       reinterpret_cast<const unsigned char*>(data.data()), data.size());
-        EVP_MD_CTX_free(md);
-        return sig;
-    }
-
-private:
-    EVP_PKEY* FKey = nullptr;
-    TKey256 FPublic{};
-};
 
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
