@@ -328,13 +328,17 @@ TEST_F(UpdaterTest, SettingsDialogSharesTheModeAndInterval) {
 // "/BG" is no background switch and opens the window, which stays.
 TEST(UpdaterProgram, BackgroundStartEndsByItself) {
     TempFolder home;
+    const std::vector<std::string> env = {"HOME=" + home.Path(), "XDG_CONFIG_HOME=" + (home / ".config"),
+                                          "QT_QPA_PLATFORM=offscreen", "LC_ALL=C"};
     const auto run = [&](const char* argument) {
+        // Made before the fork: the child only calls exec.
+        std::vector<char*> envp;
+        for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+        envp.push_back(nullptr);
+        char* argv[] = {const_cast<char*>(NV_UPDATER_EXE), const_cast<char*>(argument), nullptr};
         const pid_t pid = ::fork();
         if (pid == 0) {
-            ::setenv("HOME", home.Path().c_str(), 1);
-            ::setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
-            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-            ::execl(NV_UPDATER_EXE, NV_UPDATER_EXE, argument, static_cast<char*>(nullptr));
+            ::execve(NV_UPDATER_EXE, argv, envp.data());
             ::_exit(127);
         }
         return pid;

@@ -1,6 +1,7 @@
 #include "HttpsTestServer.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -14,14 +15,16 @@ namespace nvtest {
 namespace {
 
 int RunQuiet(const std::vector<std::string>& args) {
+    // Everything the child needs is made before the fork: other threads may hold locks.
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
-        std::vector<char*> argv;
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        if (FILE* null = std::fopen("/dev/null", "w")) {
-            ::dup2(fileno(null), 1);
-            ::dup2(fileno(null), 2);
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (null >= 0) {
+            ::dup2(null, 1);
+            ::dup2(null, 2);
         }
         ::execv(argv[0], argv.data());
         ::_exit(127);
