@@ -240,6 +240,7 @@ TEST_F(UpdateServerTest, LeavesOutPlainHttpAndForeignHostSetups) {
     EXPECT_EQ(rows[0].Offer.Number, "16.0.8");
     EXPECT_EQ(rows[0].Size, 5);
     EXPECT_EQ(rows[1].Offer.Number, "16.0.9");
+    EXPECT_EQ(rows[1].Size, 0);  // the error page's length is not the setup's
     ASSERT_EQ(left.size(), 2u);
     EXPECT_NE(left[0].find("16.0.6: Only HTTPS addresses are allowed"), std::string::npos) << left[0];
     EXPECT_EQ(left[1], "16.0.7: The server redirected to another host: localhost");

@@ -225,8 +225,11 @@ TProbeResult TUpdateTransfer::Probe(const std::string& url) {
     Perform(r);
     TProbeResult result;
     result.Status = r.Status;
-    result.Size = r.ContentLength > 0 ? r.ContentLength : 0;
-    result.LastModified = r.LastModified;
+    // An error page's length and date are not the setup's.
+    if (Success(r.Status)) {
+        result.Size = r.ContentLength > 0 ? r.ContentLength : 0;
+        result.LastModified = r.LastModified;
+    }
     return result;
 }
 

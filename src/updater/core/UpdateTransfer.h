@@ -38,6 +38,7 @@ private:
     TTransferFailure FFailure;
 };
 
+// Size and date only of a 2xx answer.
 struct TProbeResult {
     long Status = 0;
     int64_t Size = 0;         // Content-Length; 0 when the server sends none
