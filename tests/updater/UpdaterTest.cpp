@@ -41,8 +41,6 @@ class TFakeNotifier : public IUpdateNotifier {
 public:
     explicit TFakeNotifier(std::vector<QString>& shown) : FShown(shown) {}
     void Show(const QString&, const QString& text, int) override { FShown.push_back(text); }
-    using IUpdateNotifier::Clicked;
-    using IUpdateNotifier::Closed;
 
 private:
     std::vector<QString>& FShown;
@@ -160,7 +158,6 @@ TEST_F(UpdaterTest, SearchesDownloadsAndHandsThePackageToTheInstallerOnConsent) 
     // The installer reads the package after the updater has ended.
     Form.reset();
     EXPECT_TRUE(std::filesystem::exists(file));
-    std::filesystem::remove_all(std::filesystem::path(file).parent_path());
 }
 
 TEST_F(UpdaterTest, DecliningNamesTheAptCommandAndAChangedFileIsNotOpened) {
@@ -183,8 +180,6 @@ TEST_F(UpdaterTest, DecliningNamesTheAptCommandAndAChangedFileIsNotOpened) {
     ASSERT_EQ(Notes.size(), 1u);
     EXPECT_TRUE(Notes[0].startsWith("The downloaded file no longer carries a valid signature"));
     EXPECT_TRUE(Opened.empty());
-    Form.reset();
-    std::filesystem::remove_all(std::filesystem::path(file).parent_path());
 }
 
 TEST_F(UpdaterTest, FailuresShowInTheStatusLine) {
@@ -259,9 +254,6 @@ TEST_F(UpdaterTest, BackgroundRunNotifiesAndEndsByItself) {
     EXPECT_EQ(Questions.size(), 1u);
     EXPECT_EQ(Opened.size(), 1u);
     EXPECT_EQ(downloadEnded.count(), 1);
-    const std::string folder = download.DownloadFolder();
-    Form.reset();
-    std::filesystem::remove_all(folder);
 
     // A failed search ends the run at once, without a notice.
     Notices.clear();
