@@ -9323,4 +9323,190 @@ Anmeldedaten trotzdem eintragen?</translation>
             <translation>Das Passwort wird geprüft. Bitte warten...</translation>
         </message>
     </context>
+    <context>
+        <name>TfrmUpdateSettings</name>
+        <message id="TfrmUpdateSettings.Caption">
+            <source>Update Settings</source>
+            <translation>Update-Einstellungen</translation>
+        </message>
+        <message id="TfrmUpdateSettings.GroupBox1">
+            <source>Automatic Updates: </source>
+            <translation>Automatische Updates: </translation>
+        </message>
+        <message id="TfrmUpdateSettings.rbAutoDownload">
+            <source>Download new updates automatically and prompt me to install them</source>
+            <translation>Neue Updates automatisch herunterladen und mich zur Installation auffordern</translation>
+        </message>
+        <message id="TfrmUpdateSettings.rbAutoPrompt">
+            <source>Notify me when new updates are available</source>
+            <translation>Mich benachrichtigen, wenn neue Updates verfügbar sind</translation>
+        </message>
+        <message id="TfrmUpdateSettings.rbNoAutoUpdates">
+            <source>Do not check for updates automatically (not recommended)</source>
+            <translation>Nicht automatisch nach Updates suchen (nicht empfohlen)</translation>
+        </message>
+        <message id="TfrmUpdateSettings.lblInterval">
+            <source>Check for updates interval (days):</source>
+            <translation>Intervall der Update-Suche (Tage):</translation>
+        </message>
+        <message id="TfrmUpdateSettings.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmUpdateSettings.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmUpdater</name>
+        <message id="TfrmUpdater.Label1">
+            <source>Updates for Norvane 16</source>
+            <translation>Updates für Norvane 16</translation>
+        </message>
+        <message id="TfrmUpdater.Label2">
+            <source>Found updates:</source>
+            <translation>Gefundene Updates:</translation>
+        </message>
+        <message id="TfrmUpdater.lblWhatsNew">
+            <source>Read what is new...</source>
+            <translation>Was ist neu...</translation>
+        </message>
+        <message id="TfrmUpdater.btnSettings">
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message id="TfrmUpdater.btnDownload">
+            <source>Download</source>
+            <translation>Herunterladen</translation>
+        </message>
+        <message id="TfrmUpdater.btnInstall">
+            <source>Install</source>
+            <translation>Installieren</translation>
+        </message>
+        <message id="TfrmUpdater.btnCancel">
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message id="TfrmUpdater.colName">
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message id="TfrmUpdater.colImportance">
+            <source>Importance</source>
+            <translation>Wichtigkeit</translation>
+        </message>
+        <message id="TfrmUpdater.colDate">
+            <source>Date</source>
+            <translation>Datum</translation>
+        </message>
+        <message id="TfrmUpdater.colSize">
+            <source>Size</source>
+            <translation>Größe</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_15">
+            <source>Downloading updates...</source>
+            <translation>Updates werden heruntergeladen...</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_16">
+            <source>Could not download setup file.</source>
+            <translation>Die Setup-Datei konnte nicht heruntergeladen werden.</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_17">
+            <source>Error:</source>
+            <translation>Fehler:</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_19">
+            <source>Update available. Click here to install them.</source>
+            <translation>Update verfügbar. Hier klicken, um es zu installieren.</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_20">
+            <source>Search for Updates</source>
+            <translation>Nach Updates suchen</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_21">
+            <source>Status:</source>
+            <translation>Status:</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_22">
+            <source>No updates available</source>
+            <translation>Keine Updates verfügbar</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_24">
+            <source>Updates downloaded and ready for installation.</source>
+            <translation>Updates heruntergeladen und bereit zur Installation.</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_29">
+            <source>%s is up to date.</source>
+            <translation>%s ist auf dem neuesten Stand.</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_30">
+            <source>Searching for updates...</source>
+            <translation>Suche nach Updates...</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_31">
+            <source>New updates available. Click here to download them.</source>
+            <translation>Neue Updates verfügbar. Hier klicken, um sie herunterzuladen.</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_32">
+            <source>Could not access information file.</source>
+            <translation>Auf die Informationsdatei konnte nicht zugegriffen werden.</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_37">
+            <source>Updates available for download.</source>
+            <translation>Updates zum Herunterladen verfügbar.</translation>
+        </message>
+        <message id="TfrmUpdater.strSOptional">
+            <source>Optional</source>
+            <translation>Optional</translation>
+        </message>
+        <message id="TfrmUpdater.strSRecommended">
+            <source>Recommended</source>
+            <translation>Empfohlen</translation>
+        </message>
+        <message id="TfrmUpdater.strSImportant">
+            <source>Important</source>
+            <translation>Wichtig</translation>
+        </message>
+        <message id="TfrmUpdater.strSCritical">
+            <source>Critical</source>
+            <translation>Kritisch</translation>
+        </message>
+        <message id="TfrmUpdater.txtNoServer">
+            <source>No update server is set.</source>
+            <translation>Es ist kein Update-Server eingestellt.</translation>
+        </message>
+        <message id="TfrmUpdater.txtCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmUpdater.txtCancelled">
+            <source>The download was cancelled.</source>
+            <translation>Der Download wurde abgebrochen.</translation>
+        </message>
+        <message id="TfrmUpdater.txtOpenPackage">
+            <source>The update %s is ready.
+Open it with the package installer now?</source>
+            <translation>Das Update %s ist bereit.
+Jetzt mit der Paketinstallation öffnen?</translation>
+        </message>
+        <message id="TfrmUpdater.txtAptCommand">
+            <source>To install the update, run:
+%s</source>
+            <translation>Um das Update zu installieren, führen Sie aus:
+%s</translation>
+        </message>
+        <message id="TfrmUpdater.txtNotPackage">
+            <source>The downloaded file is no Debian package and is not opened:
+%s</source>
+            <translation>Die heruntergeladene Datei ist kein Debian-Paket und wird nicht geöffnet:
+%s</translation>
+        </message>
+        <message id="TfrmUpdater.txtNotVerified">
+            <source>The downloaded file no longer carries a valid signature and is not opened:
+%s</source>
+            <translation>Die heruntergeladene Datei trägt keine gültige Signatur mehr und wird nicht geöffnet:
+%s</translation>
+        </message>
+    </context>
 </TS>

@@ -9323,4 +9323,190 @@ Fill in its login anyway?</source>
             <translation>Comprobando la contraseña. Espere, por favor...</translation>
         </message>
     </context>
+    <context>
+        <name>TfrmUpdateSettings</name>
+        <message id="TfrmUpdateSettings.Caption">
+            <source>Update Settings</source>
+            <translation>Configuración de actualizaciones</translation>
+        </message>
+        <message id="TfrmUpdateSettings.GroupBox1">
+            <source>Automatic Updates: </source>
+            <translation>Actualizaciones automáticas: </translation>
+        </message>
+        <message id="TfrmUpdateSettings.rbAutoDownload">
+            <source>Download new updates automatically and prompt me to install them</source>
+            <translation>Descargar automáticamente las nuevas actualizaciones y preguntarme si instalarlas</translation>
+        </message>
+        <message id="TfrmUpdateSettings.rbAutoPrompt">
+            <source>Notify me when new updates are available</source>
+            <translation>Avisarme cuando haya nuevas actualizaciones disponibles</translation>
+        </message>
+        <message id="TfrmUpdateSettings.rbNoAutoUpdates">
+            <source>Do not check for updates automatically (not recommended)</source>
+            <translation>No buscar actualizaciones automáticamente (no recomendado)</translation>
+        </message>
+        <message id="TfrmUpdateSettings.lblInterval">
+            <source>Check for updates interval (days):</source>
+            <translation>Intervalo de búsqueda de actualizaciones (días):</translation>
+        </message>
+        <message id="TfrmUpdateSettings.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmUpdateSettings.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmUpdater</name>
+        <message id="TfrmUpdater.Label1">
+            <source>Updates for Norvane 16</source>
+            <translation>Actualizaciones de Norvane 16</translation>
+        </message>
+        <message id="TfrmUpdater.Label2">
+            <source>Found updates:</source>
+            <translation>Actualizaciones encontradas:</translation>
+        </message>
+        <message id="TfrmUpdater.lblWhatsNew">
+            <source>Read what is new...</source>
+            <translation>Leer las novedades...</translation>
+        </message>
+        <message id="TfrmUpdater.btnSettings">
+            <source>Settings</source>
+            <translation>Configuración</translation>
+        </message>
+        <message id="TfrmUpdater.btnDownload">
+            <source>Download</source>
+            <translation>Descargar</translation>
+        </message>
+        <message id="TfrmUpdater.btnInstall">
+            <source>Install</source>
+            <translation>Instalar</translation>
+        </message>
+        <message id="TfrmUpdater.btnCancel">
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message id="TfrmUpdater.colName">
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message id="TfrmUpdater.colImportance">
+            <source>Importance</source>
+            <translation>Importancia</translation>
+        </message>
+        <message id="TfrmUpdater.colDate">
+            <source>Date</source>
+            <translation>Fecha</translation>
+        </message>
+        <message id="TfrmUpdater.colSize">
+            <source>Size</source>
+            <translation>Tamaño</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_15">
+            <source>Downloading updates...</source>
+            <translation>Descargando actualizaciones...</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_16">
+            <source>Could not download setup file.</source>
+            <translation>No se pudo descargar el archivo de instalación.</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_17">
+            <source>Error:</source>
+            <translation>Error:</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_19">
+            <source>Update available. Click here to install them.</source>
+            <translation>Actualización disponible. Haga clic aquí para instalarla.</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_20">
+            <source>Search for Updates</source>
+            <translation>Buscar actualizaciones</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_21">
+            <source>Status:</source>
+            <translation>Estado:</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_22">
+            <source>No updates available</source>
+            <translation>No hay actualizaciones disponibles</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_24">
+            <source>Updates downloaded and ready for installation.</source>
+            <translation>Actualizaciones descargadas y listas para instalar.</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_29">
+            <source>%s is up to date.</source>
+            <translation>%s está actualizado.</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_30">
+            <source>Searching for updates...</source>
+            <translation>Buscando actualizaciones...</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_31">
+            <source>New updates available. Click here to download them.</source>
+            <translation>Nuevas actualizaciones disponibles. Haga clic aquí para descargarlas.</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_32">
+            <source>Could not access information file.</source>
+            <translation>No se pudo acceder al archivo de información.</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_37">
+            <source>Updates available for download.</source>
+            <translation>Actualizaciones disponibles para descargar.</translation>
+        </message>
+        <message id="TfrmUpdater.strSOptional">
+            <source>Optional</source>
+            <translation>Opcional</translation>
+        </message>
+        <message id="TfrmUpdater.strSRecommended">
+            <source>Recommended</source>
+            <translation>Recomendada</translation>
+        </message>
+        <message id="TfrmUpdater.strSImportant">
+            <source>Important</source>
+            <translation>Importante</translation>
+        </message>
+        <message id="TfrmUpdater.strSCritical">
+            <source>Critical</source>
+            <translation>Crítica</translation>
+        </message>
+        <message id="TfrmUpdater.txtNoServer">
+            <source>No update server is set.</source>
+            <translation>No hay ningún servidor de actualizaciones configurado.</translation>
+        </message>
+        <message id="TfrmUpdater.txtCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmUpdater.txtCancelled">
+            <source>The download was cancelled.</source>
+            <translation>La descarga se ha cancelado.</translation>
+        </message>
+        <message id="TfrmUpdater.txtOpenPackage">
+            <source>The update %s is ready.
+Open it with the package installer now?</source>
+            <translation>La actualización %s está lista.
+¿Abrirla ahora con el instalador de paquetes?</translation>
+        </message>
+        <message id="TfrmUpdater.txtAptCommand">
+            <source>To install the update, run:
+%s</source>
+            <translation>Para instalar la actualización, ejecute:
+%s</translation>
+        </message>
+        <message id="TfrmUpdater.txtNotPackage">
+            <source>The downloaded file is no Debian package and is not opened:
+%s</source>
+            <translation>El archivo descargado no es un paquete Debian y no se abre:
+%s</translation>
+        </message>
+        <message id="TfrmUpdater.txtNotVerified">
+            <source>The downloaded file no longer carries a valid signature and is not opened:
+%s</source>
+            <translation>El archivo descargado ya no tiene una firma válida y no se abre:
+%s</translation>
+        </message>
+    </context>
 </TS>

@@ -9323,4 +9323,190 @@ Remplir quand même ses identifiants ?</translation>
             <translation>Vérification du mot de passe. Veuillez patienter...</translation>
         </message>
     </context>
+    <context>
+        <name>TfrmUpdateSettings</name>
+        <message id="TfrmUpdateSettings.Caption">
+            <source>Update Settings</source>
+            <translation>Paramètres de mise à jour</translation>
+        </message>
+        <message id="TfrmUpdateSettings.GroupBox1">
+            <source>Automatic Updates: </source>
+            <translation>Mises à jour automatiques : </translation>
+        </message>
+        <message id="TfrmUpdateSettings.rbAutoDownload">
+            <source>Download new updates automatically and prompt me to install them</source>
+            <translation>Télécharger automatiquement les nouvelles mises à jour et me proposer de les installer</translation>
+        </message>
+        <message id="TfrmUpdateSettings.rbAutoPrompt">
+            <source>Notify me when new updates are available</source>
+            <translation>Me prévenir quand de nouvelles mises à jour sont disponibles</translation>
+        </message>
+        <message id="TfrmUpdateSettings.rbNoAutoUpdates">
+            <source>Do not check for updates automatically (not recommended)</source>
+            <translation>Ne pas rechercher les mises à jour automatiquement (déconseillé)</translation>
+        </message>
+        <message id="TfrmUpdateSettings.lblInterval">
+            <source>Check for updates interval (days):</source>
+            <translation>Intervalle de recherche des mises à jour (jours) :</translation>
+        </message>
+        <message id="TfrmUpdateSettings.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmUpdateSettings.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmUpdater</name>
+        <message id="TfrmUpdater.Label1">
+            <source>Updates for Norvane 16</source>
+            <translation>Mises à jour de Norvane 16</translation>
+        </message>
+        <message id="TfrmUpdater.Label2">
+            <source>Found updates:</source>
+            <translation>Mises à jour trouvées :</translation>
+        </message>
+        <message id="TfrmUpdater.lblWhatsNew">
+            <source>Read what is new...</source>
+            <translation>Voir les nouveautés...</translation>
+        </message>
+        <message id="TfrmUpdater.btnSettings">
+            <source>Settings</source>
+            <translation>Paramètres</translation>
+        </message>
+        <message id="TfrmUpdater.btnDownload">
+            <source>Download</source>
+            <translation>Télécharger</translation>
+        </message>
+        <message id="TfrmUpdater.btnInstall">
+            <source>Install</source>
+            <translation>Installer</translation>
+        </message>
+        <message id="TfrmUpdater.btnCancel">
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message id="TfrmUpdater.colName">
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message id="TfrmUpdater.colImportance">
+            <source>Importance</source>
+            <translation>Importance</translation>
+        </message>
+        <message id="TfrmUpdater.colDate">
+            <source>Date</source>
+            <translation>Date</translation>
+        </message>
+        <message id="TfrmUpdater.colSize">
+            <source>Size</source>
+            <translation>Taille</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_15">
+            <source>Downloading updates...</source>
+            <translation>Téléchargement des mises à jour...</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_16">
+            <source>Could not download setup file.</source>
+            <translation>Impossible de télécharger le fichier d'installation.</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_17">
+            <source>Error:</source>
+            <translation>Erreur :</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_19">
+            <source>Update available. Click here to install them.</source>
+            <translation>Mise à jour disponible. Cliquez ici pour l'installer.</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_20">
+            <source>Search for Updates</source>
+            <translation>Rechercher des mises à jour</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_21">
+            <source>Status:</source>
+            <translation>État :</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_22">
+            <source>No updates available</source>
+            <translation>Aucune mise à jour disponible</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_24">
+            <source>Updates downloaded and ready for installation.</source>
+            <translation>Mises à jour téléchargées et prêtes à être installées.</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_29">
+            <source>%s is up to date.</source>
+            <translation>%s est à jour.</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_30">
+            <source>Searching for updates...</source>
+            <translation>Recherche des mises à jour...</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_31">
+            <source>New updates available. Click here to download them.</source>
+            <translation>Nouvelles mises à jour disponibles. Cliquez ici pour les télécharger.</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_32">
+            <source>Could not access information file.</source>
+            <translation>Impossible d'accéder au fichier d'informations.</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_37">
+            <source>Updates available for download.</source>
+            <translation>Mises à jour disponibles au téléchargement.</translation>
+        </message>
+        <message id="TfrmUpdater.strSOptional">
+            <source>Optional</source>
+            <translation>Facultative</translation>
+        </message>
+        <message id="TfrmUpdater.strSRecommended">
+            <source>Recommended</source>
+            <translation>Recommandée</translation>
+        </message>
+        <message id="TfrmUpdater.strSImportant">
+            <source>Important</source>
+            <translation>Importante</translation>
+        </message>
+        <message id="TfrmUpdater.strSCritical">
+            <source>Critical</source>
+            <translation>Critique</translation>
+        </message>
+        <message id="TfrmUpdater.txtNoServer">
+            <source>No update server is set.</source>
+            <translation>Aucun serveur de mises à jour n'est défini.</translation>
+        </message>
+        <message id="TfrmUpdater.txtCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmUpdater.txtCancelled">
+            <source>The download was cancelled.</source>
+            <translation>Le téléchargement a été annulé.</translation>
+        </message>
+        <message id="TfrmUpdater.txtOpenPackage">
+            <source>The update %s is ready.
+Open it with the package installer now?</source>
+            <translation>La mise à jour %s est prête.
+L'ouvrir maintenant avec l'installateur de paquets ?</translation>
+        </message>
+        <message id="TfrmUpdater.txtAptCommand">
+            <source>To install the update, run:
+%s</source>
+            <translation>Pour installer la mise à jour, exécutez :
+%s</translation>
+        </message>
+        <message id="TfrmUpdater.txtNotPackage">
+            <source>The downloaded file is no Debian package and is not opened:
+%s</source>
+            <translation>Le fichier téléchargé n'est pas un paquet Debian et n'est pas ouvert :
+%s</translation>
+        </message>
+        <message id="TfrmUpdater.txtNotVerified">
+            <source>The downloaded file no longer carries a valid signature and is not opened:
+%s</source>
+            <translation>Le fichier téléchargé ne porte plus de signature valide et n'est pas ouvert :
+%s</translation>
+        </message>
+    </context>
 </TS>

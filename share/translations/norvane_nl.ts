@@ -9323,4 +9323,190 @@ De aanmeldgegevens toch invullen?</translation>
             <translation>Het wachtwoord wordt gecontroleerd. Even geduld...</translation>
         </message>
     </context>
+    <context>
+        <name>TfrmUpdateSettings</name>
+        <message id="TfrmUpdateSettings.Caption">
+            <source>Update Settings</source>
+            <translation>Update-instellingen</translation>
+        </message>
+        <message id="TfrmUpdateSettings.GroupBox1">
+            <source>Automatic Updates: </source>
+            <translation>Automatische updates: </translation>
+        </message>
+        <message id="TfrmUpdateSettings.rbAutoDownload">
+            <source>Download new updates automatically and prompt me to install them</source>
+            <translation>Nieuwe updates automatisch downloaden en mij vragen ze te installeren</translation>
+        </message>
+        <message id="TfrmUpdateSettings.rbAutoPrompt">
+            <source>Notify me when new updates are available</source>
+            <translation>Mij waarschuwen wanneer er nieuwe updates zijn</translation>
+        </message>
+        <message id="TfrmUpdateSettings.rbNoAutoUpdates">
+            <source>Do not check for updates automatically (not recommended)</source>
+            <translation>Niet automatisch naar updates zoeken (niet aanbevolen)</translation>
+        </message>
+        <message id="TfrmUpdateSettings.lblInterval">
+            <source>Check for updates interval (days):</source>
+            <translation>Interval voor het zoeken naar updates (dagen):</translation>
+        </message>
+        <message id="TfrmUpdateSettings.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmUpdateSettings.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmUpdater</name>
+        <message id="TfrmUpdater.Label1">
+            <source>Updates for Norvane 16</source>
+            <translation>Updates voor Norvane 16</translation>
+        </message>
+        <message id="TfrmUpdater.Label2">
+            <source>Found updates:</source>
+            <translation>Gevonden updates:</translation>
+        </message>
+        <message id="TfrmUpdater.lblWhatsNew">
+            <source>Read what is new...</source>
+            <translation>Lees wat er nieuw is...</translation>
+        </message>
+        <message id="TfrmUpdater.btnSettings">
+            <source>Settings</source>
+            <translation>Instellingen</translation>
+        </message>
+        <message id="TfrmUpdater.btnDownload">
+            <source>Download</source>
+            <translation>Downloaden</translation>
+        </message>
+        <message id="TfrmUpdater.btnInstall">
+            <source>Install</source>
+            <translation>Installeren</translation>
+        </message>
+        <message id="TfrmUpdater.btnCancel">
+            <source>Close</source>
+            <translation>Sluiten</translation>
+        </message>
+        <message id="TfrmUpdater.colName">
+            <source>Name</source>
+            <translation>Naam</translation>
+        </message>
+        <message id="TfrmUpdater.colImportance">
+            <source>Importance</source>
+            <translation>Belang</translation>
+        </message>
+        <message id="TfrmUpdater.colDate">
+            <source>Date</source>
+            <translation>Datum</translation>
+        </message>
+        <message id="TfrmUpdater.colSize">
+            <source>Size</source>
+            <translation>Grootte</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_15">
+            <source>Downloading updates...</source>
+            <translation>Updates worden gedownload...</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_16">
+            <source>Could not download setup file.</source>
+            <translation>Het installatiebestand kon niet worden gedownload.</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_17">
+            <source>Error:</source>
+            <translation>Fout:</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_19">
+            <source>Update available. Click here to install them.</source>
+            <translation>Update beschikbaar. Klik hier om te installeren.</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_20">
+            <source>Search for Updates</source>
+            <translation>Naar updates zoeken</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_21">
+            <source>Status:</source>
+            <translation>Status:</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_22">
+            <source>No updates available</source>
+            <translation>Geen updates beschikbaar</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_24">
+            <source>Updates downloaded and ready for installation.</source>
+            <translation>Updates gedownload en klaar voor installatie.</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_29">
+            <source>%s is up to date.</source>
+            <translation>%s is up-to-date.</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_30">
+            <source>Searching for updates...</source>
+            <translation>Zoeken naar updates...</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_31">
+            <source>New updates available. Click here to download them.</source>
+            <translation>Nieuwe updates beschikbaar. Klik hier om ze te downloaden.</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_32">
+            <source>Could not access information file.</source>
+            <translation>Het informatiebestand is niet bereikbaar.</translation>
+        </message>
+        <message id="TfrmUpdater.IDS_37">
+            <source>Updates available for download.</source>
+            <translation>Updates beschikbaar om te downloaden.</translation>
+        </message>
+        <message id="TfrmUpdater.strSOptional">
+            <source>Optional</source>
+            <translation>Optioneel</translation>
+        </message>
+        <message id="TfrmUpdater.strSRecommended">
+            <source>Recommended</source>
+            <translation>Aanbevolen</translation>
+        </message>
+        <message id="TfrmUpdater.strSImportant">
+            <source>Important</source>
+            <translation>Belangrijk</translation>
+        </message>
+        <message id="TfrmUpdater.strSCritical">
+            <source>Critical</source>
+            <translation>Kritiek</translation>
+        </message>
+        <message id="TfrmUpdater.txtNoServer">
+            <source>No update server is set.</source>
+            <translation>Er is geen updateserver ingesteld.</translation>
+        </message>
+        <message id="TfrmUpdater.txtCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmUpdater.txtCancelled">
+            <source>The download was cancelled.</source>
+            <translation>De download is geannuleerd.</translation>
+        </message>
+        <message id="TfrmUpdater.txtOpenPackage">
+            <source>The update %s is ready.
+Open it with the package installer now?</source>
+            <translation>De update %s is klaar.
+Nu openen met het pakketinstallatieprogramma?</translation>
+        </message>
+        <message id="TfrmUpdater.txtAptCommand">
+            <source>To install the update, run:
+%s</source>
+            <translation>Voer het volgende uit om de update te installeren:
+%s</translation>
+        </message>
+        <message id="TfrmUpdater.txtNotPackage">
+            <source>The downloaded file is no Debian package and is not opened:
+%s</source>
+            <translation>Het gedownloade bestand is geen Debian-pakket en wordt niet geopend:
+%s</translation>
+        </message>
+        <message id="TfrmUpdater.txtNotVerified">
+            <source>The downloaded file no longer carries a valid signature and is not opened:
+%s</source>
+            <translation>Het gedownloade bestand heeft geen geldige handtekening meer en wordt niet geopend:
+%s</translation>
+        </message>
+    </context>
 </TS>

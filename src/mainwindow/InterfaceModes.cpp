@@ -176,7 +176,8 @@ void TInterfaceModes::CreateModeCommands() {
         {FControls.acAnalyzePasswords, FControls.acGeneratePassword, FControls.acSynchronize,
          FControls.acChangeListAccessKey, nullptr, FControls.acBackup, FControls.acRemoteBackup, nullptr,
          FControls.acImportList, FControls.acExportList, FControls.acPrintList, nullptr, FControls.acEncryptExternal,
-         FControls.acDecryptExternal, FControls.acEraseExternal, FControls.acInstallUSB, nullptr, FControls.acOptions});
+         FControls.acDecryptExternal, FControls.acEraseExternal, FControls.acInstallUSB, nullptr,
+         FControls.acUpdateManager, FControls.acOptions});
 
     for (const char* name : kExpertCommands)
         if (auto* a = FWindow->findChild<QAction*>(QLatin1String(name))) SetActionTag(a, kTagExpert);

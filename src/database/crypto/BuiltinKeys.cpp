@@ -34,6 +34,12 @@ TKey256& TransportKey() {
                           0x14, 0x31, 0x8F, 0x0A, 0xCB, 0x00, 0x16, 0x05, 0xCE, 0x31};
     return key;
 }
+TKey256& UpdateKey() {
+    static TKey256 key = {0xF8, 0xA7, 0x60, 0x16, 0x4B, 0x8C, 0x38, 0x97, 0x4C, 0xBC, 0xCD,
+                          0xCA, 0x35, 0x03, 0x11, 0x52, 0x69, 0x17, 0xB4, 0x98, 0x3B, 0xD5,
+                          0x1B, 0x0F, 0xE3, 0x9F, 0x1C, 0x23, 0x0A, 0x6E, 0x99, 0x39};
+    return key;
+}
 
 template <class Key>
 bool Replace(Key& key, std::string_view bytes) {
@@ -60,12 +66,17 @@ const TKey256& BuiltinTransportKey() {
     return TransportKey();
 }
 
+const TKey256& BuiltinUpdateKey() {
+    return UpdateKey();
+}
+
 bool SetBuiltinKey(std::string_view name, std::string_view bytes) {
     if (name == "StringKey") return Replace(StringKey(), bytes);
     if (name == "DatabaseKey") return Replace(DatabaseKey(), bytes);
     if (name == "SettingsKey") return Replace(SettingsKey(), bytes);
     if (name == "LegacyKey") return Replace(LegacyKey(), bytes);
     if (name == "TransportKey") return Replace(TransportKey(), bytes);
+    if (name == "UpdateKey") return Replace(UpdateKey(), bytes);
     return false;
 }
 

@@ -25,6 +25,9 @@ const TKey256& BuiltinLegacyKey();
 // "TransportKey": the 32-byte key of the enterprise-server frames until the
 // key agreement of a connection has replaced it; the server shares it.
 const TKey256& BuiltinTransportKey();
+// "UpdateKey": the 32-byte Ed25519 public key that signs the update
+// information and the setups the updater downloads.
+const TKey256& BuiltinUpdateKey();
 // Replaces a named key; returns false for an unknown name or a wrong length.
 bool SetBuiltinKey(std::string_view name, std::string_view bytes);
 
