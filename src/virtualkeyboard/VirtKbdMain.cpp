@@ -66,15 +66,20 @@ int VirtKbdMain(int argc, char** argv) {
     QPointer<TfrmVirtualKbd> receiver = form.get();
     if (!instance->Listen([receiver](const THandOverMessage& message) {
             if (!receiver || message.Kind != THandOverMessage::hkRemoteCommand) return;
-            if (message.Code == kVirtualKeyboardClose) receiver->close();
+            if (message.Code == kVirtualKeyboardClose) {
+                receiver->close();
+                // Also from inside a message box that is still open.
+                QCoreApplication::quit();
+            }
             if (message.Code == kVirtualKeyboardRestore) receiver->BringToFront();
         }))
         nvWarning(lcGui) << "the keyboard cannot be reached by later starts or closed by other programs";
 
     form->show();
-    if (!form->CanTypeIntoOtherWindows()) {
-        // Said once, at the start: every key would only beep.
-        nvWarning(lcGui) << "no X11 display: the keyboard cannot type into other windows";
+    // A Wayland session's windows take no simulated keys (an X11 display there reaches only its X clients).
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !form->CanTypeIntoOtherWindows()) {
+        // Said once, at the start.
+        nvWarning(lcGui) << "no X11 session: the keyboard cannot type into other windows";
         QTimer::singleShot(0, form.get(), [receiver] {
             if (receiver)
                 MessageDlg(receiver->NoTypingText(), QMessageBox::Warning, QMessageBox::Ok, receiver->windowTitle());

@@ -66,7 +66,9 @@ void TfrmVirtualKbd::ApplyStartPosition(const std::string& arg) {
 }
 
 void TfrmVirtualKbd::StandAloneShown() {
-    if (FWindows && FWindows->Available()) FWindows->KeepFromFocus(winId());
+    // The window's id is an X window's only on the X11 platform.
+    if (FWindows && FWindows->Available() && QGuiApplication::platformName() == QLatin1String("xcb"))
+        FWindows->KeepFromFocus(winId());
     // The language label is drawn on its own background.
     lblLangId->setAutoFillBackground(true);
     // The menus' commands give the foreground back to the target.

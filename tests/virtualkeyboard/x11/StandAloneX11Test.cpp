@@ -230,6 +230,18 @@ TEST(StandAloneKeyboardX11, ASecondStartHandsOverAndTheCloseMessageEndsIt) {
     EXPECT_TRUE(test::PumpUntil([&] { return !client.Shown(); }, 10000));
 }
 
+TEST(StandAloneKeyboardX11, WithoutX11ItStillStartsAndCloses) {
+    const std::string exe = NV_VIRTKBD_EXE;
+    // Its notice stays open while the close message comes.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    test::TChild keyboard({exe});
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    TVirtualKeyboardClient client(exe);
+    ASSERT_TRUE(test::PumpUntil([&] { return client.Running(); }, 15000));
+    EXPECT_TRUE(client.Close());
+    EXPECT_EQ(keyboard.Wait(15000), 0);
+}
+
 // The application object lives to the end of the process, and with it what
 // the X and desktop-bus client libraries keep.
 extern "C" const char* __lsan_default_suppressions() {
