@@ -9307,6 +9307,10 @@ Anmeldedaten trotzdem eintragen?</translation>
             <source>Warning! You are you using a character set that is different from the the operating system's default. This may cause several symbols to be stored in an incorrect format.</source>
             <translation>Warnung! Sie verwenden einen anderen Zeichensatz als den Standard des Betriebssystems. Dadurch können manche Zeichen falsch gespeichert werden.</translation>
         </message>
+        <message id="TfrmVirtualKbd.IDS_1">
+            <source>The virtual keyboard cannot type into the windows of other programs here: that needs an X11 session.</source>
+            <translation>Die virtuelle Tastatur kann hier nicht in die Fenster anderer Programme schreiben: Dafür ist eine X11-Sitzung nötig.</translation>
+        </message>
     </context>
     <context>
         <name>TfrmWaitScreen</name>

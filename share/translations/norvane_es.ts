@@ -9307,6 +9307,10 @@ Fill in its login anyway?</source>
             <source>Warning! You are you using a character set that is different from the the operating system's default. This may cause several symbols to be stored in an incorrect format.</source>
             <translation>¡Atención! Está usando un juego de caracteres distinto del predeterminado del sistema operativo. Algunos símbolos podrían guardarse en un formato incorrecto.</translation>
         </message>
+        <message id="TfrmVirtualKbd.IDS_1">
+            <source>The virtual keyboard cannot type into the windows of other programs here: that needs an X11 session.</source>
+            <translation>El teclado virtual no puede escribir aquí en las ventanas de otros programas: para ello se necesita una sesión X11.</translation>
+        </message>
     </context>
     <context>
         <name>TfrmWaitScreen</name>

@@ -9307,6 +9307,10 @@ Remplir quand même ses identifiants ?</translation>
             <source>Warning! You are you using a character set that is different from the the operating system's default. This may cause several symbols to be stored in an incorrect format.</source>
             <translation>Attention ! Vous utilisez un jeu de caractères différent de celui du système d'exploitation. Certains symboles risquent d'être enregistrés dans un format incorrect.</translation>
         </message>
+        <message id="TfrmVirtualKbd.IDS_1">
+            <source>The virtual keyboard cannot type into the windows of other programs here: that needs an X11 session.</source>
+            <translation>Le clavier virtuel ne peut pas écrire ici dans les fenêtres d'autres programmes : il faut pour cela une session X11.</translation>
+        </message>
     </context>
     <context>
         <name>TfrmWaitScreen</name>

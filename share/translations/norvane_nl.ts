@@ -9307,6 +9307,10 @@ De aanmeldgegevens toch invullen?</translation>
             <source>Warning! You are you using a character set that is different from the the operating system's default. This may cause several symbols to be stored in an incorrect format.</source>
             <translation>Waarschuwing! U gebruikt een andere tekenset dan de standaard van het besturingssysteem. Sommige tekens kunnen daardoor verkeerd worden opgeslagen.</translation>
         </message>
+        <message id="TfrmVirtualKbd.IDS_1">
+            <source>The virtual keyboard cannot type into the windows of other programs here: that needs an X11 session.</source>
+            <translation>Het virtuele toetsenbord kan hier niet in de vensters van andere programma's typen: daarvoor is een X11-sessie nodig.</translation>
+        </message>
     </context>
     <context>
         <name>TfrmWaitScreen</name>

@@ -35,7 +35,7 @@
 #include "gui/Storage.h"
 #include "gui/SvgImages.h"
 #include "gui/Texts.h"
-#include "gui/VirtualKeyboard.h"
+#include "gui/VirtualKeyboardSwitch.h"
 
 namespace nv {
 
@@ -236,7 +236,7 @@ TfrmOptions::~TfrmOptions() {
 }
 
 void TfrmOptions::FormDestroy() {
-    if (FHoldsPressEffect) TfrmVirtualKbd::HoldPressEffect(false);
+    if (FHoldsPressEffect) HoldVirtualKeyboardPressEffect(false);
     FHoldsPressEffect = false;
 }
 
@@ -258,7 +258,7 @@ QWidget* TfrmOptions::CreatePage(int index) {
 
 void TfrmOptions::FormCreate() {
     // The keyboard shows its key presses while the dialog is open.
-    if (!FHoldsPressEffect) TfrmVirtualKbd::HoldPressEffect(true);
+    if (!FHoldsPressEffect) HoldVirtualKeyboardPressEffect(true);
     FHoldsPressEffect = true;
     // Monitors: one item each, the primary one selected; the combo only with several.
     const QList<QScreen*> screens = QGuiApplication::screens();

@@ -24,7 +24,7 @@
 #include "gui/SvgImages.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
-#include "gui/VirtualKeyboard.h"
+#include "gui/VirtualKeyboardSwitch.h"
 #include "gui/WaitScreen.h"
 #include "gui/WidgetUtilities.h"
 #include "locations/ExtKeyGenerator.h"

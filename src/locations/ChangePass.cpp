@@ -37,7 +37,7 @@
 #include "gui/SvgImages.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
-#include "gui/VirtualKeyboard.h"
+#include "gui/VirtualKeyboardSwitch.h"
 #include "gui/WidgetUtilities.h"
 #include "locations/AskPassword.h"
 #include "locations/DatabaseDialogServices.h"

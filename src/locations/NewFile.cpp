@@ -36,7 +36,7 @@
 #include "gui/Storage.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
-#include "gui/VirtualKeyboard.h"
+#include "gui/VirtualKeyboardSwitch.h"
 #include "gui/WidgetUtilities.h"
 #include "locations/DatabaseDialogServices.h"
 #include "locations/ExtKeyGenerator.h"

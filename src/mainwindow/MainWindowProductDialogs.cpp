@@ -8,7 +8,7 @@
 #include "gui/AboutScreens.h"
 #include "gui/PartialPassword.h"
 #include "gui/TanEditor.h"
-#include "gui/VirtualKeyboard.h"
+#include "gui/VirtualKeyboardSwitch.h"
 #include "mainwindow/MainWindow.h"
 #include "platform_desktop/WindowService.h"
 

@@ -41,6 +41,7 @@
 #include "platform_desktop/SingleInstance.h"
 #include "server/ServerSession.h"
 #include "server/Shares.h"
+#include "virtualkeyboard/VirtualKeyboard.h"
 
 namespace nv {
 
@@ -88,6 +89,7 @@ public:
 }  // namespace
 
 void InstallProgramHooks(TfrmPassMain& window) {
+    InstallEmbeddedVirtualKeyboard();
     window.InstallDatabaseDialogs();
     InstallProductDialogs(window);
     window.Browser().InstallBrowserPrompts();

@@ -18,6 +18,7 @@
 #include "gui/OptionsDialog.h"
 #include "gui/PartialPassword.h"
 #include "gui/Storage.h"
+#include "gui/VirtualKeyboardSwitch.h"
 #include "locations/DatabaseDialogServices.h"
 #include "locations/DatabaseManager.h"
 #include "locations/DatabaseManagerInternet.h"
@@ -74,6 +75,8 @@ std::vector<TWiringPoint> ProgramWiring(const TfrmPassMain& window) {
         {"EntryEditorDialogs.OpenFile", static_cast<bool>(EntryEditorDialogs().OpenFile)},
         {"EntryEditorDialogs.CopyItemFieldToClipboard",
          static_cast<bool>(EntryEditorDialogs().CopyItemFieldToClipboard)},
+        {"VirtualKeyboardServices.Show", static_cast<bool>(VirtualKeyboardServices().Show)},
+        {"VirtualKeyboardServices.Hide", static_cast<bool>(VirtualKeyboardServices().Hide)},
         {"EntryEditorDialogs.ShowVirtualKeyboard", static_cast<bool>(EntryEditorDialogs().ShowVirtualKeyboard)},
         {"EntryEditorDialogs.HideVirtualKeyboard", static_cast<bool>(EntryEditorDialogs().HideVirtualKeyboard)},
         // BrowserPromptServices

@@ -28,6 +28,12 @@ public:
     // upper-case ASCII code).
     virtual bool SendKey(uint16_t vk, bool down) = 0;
     bool PressKey(uint16_t vk) { return SendKey(vk, true) && SendKey(vk, false); }
+    // One key event of a key by its place on the keyboard (an X keycode),
+    // whatever the layout puts there.
+    virtual bool SendKeycode(uint32_t keycode, bool down) {
+        (void)keycode, (void)down;
+        return false;
+    }
     // Whether the key is held down now (Shift, Control and Menu cover both keys).
     virtual bool IsKeyDown(uint16_t vk) = 0;
     virtual bool CapsLockOn() = 0;

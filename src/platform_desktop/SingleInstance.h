@@ -34,6 +34,8 @@ public:
     virtual bool Send(const THandOverMessage& message) = 0;
     // Stops listening and gives the lock up.
     virtual void Release() = 0;
+    // Whether an instance of this same program listens now (a look, no message).
+    virtual bool Running() { return false; }
 };
 
 // Per user in $XDG_RUNTIME_DIR, for this program file.

@@ -31,6 +31,12 @@ public:
         (void)window, (void)rect;
         return false;
     }
+    // Asks the window manager never to give this window of ours the keyboard
+    // focus (no input hint, no taking of the focus), before it is shown.
+    virtual bool KeepFromFocus(TWindowId window) {
+        (void)window;
+        return false;
+    }
 };
 
 std::unique_ptr<IWindowService> CreateWindowService();

@@ -28,7 +28,7 @@
 #include "gui/PasswordEditXP.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
-#include "gui/VirtualKeyboard.h"
+#include "gui/VirtualKeyboardSwitch.h"
 #include "gui/WidgetUtilities.h"
 #include "server/core/ServerProtocol.h"
 

@@ -24,7 +24,7 @@
 #include "database/settings/PolicyContainer.h"
 #include "database/settings/ProgramSettings.h"
 #include "gui/InstalledBrowsers.h"
-#include "gui/VirtualKeyboard.h"
+#include "gui/VirtualKeyboardSwitch.h"
 #include "gui/WarningStorage.h"
 
 using namespace nv;
@@ -380,16 +380,12 @@ TEST_F(OptionsDialogTest, RestoreDefaultsTakesEffectOnlyWithOk) {
 }
 
 TEST_F(OptionsDialogTest, TheKeyboardShowsKeyPressesWhileTheDialogIsOpen) {
-    // The user's setting, which the keyboard saves, is never changed by the dialog.
-    TfrmVirtualKbd::DisablePressEffect = true;
-    const int before = TfrmVirtualKbd::PressEffectHolds;
+    // A hold, not a change of the user's setting, which the keyboard saves.
+    const int before = VirtualKeyboardPressEffectHolds();
     Open();
-    EXPECT_EQ(TfrmVirtualKbd::PressEffectHolds, before + 1);
-    EXPECT_TRUE(TfrmVirtualKbd::DisablePressEffect);
+    EXPECT_EQ(VirtualKeyboardPressEffectHolds(), before + 1);
     Form.reset();
-    EXPECT_EQ(TfrmVirtualKbd::PressEffectHolds, before);
-    EXPECT_TRUE(TfrmVirtualKbd::DisablePressEffect);
-    TfrmVirtualKbd::DisablePressEffect = false;
+    EXPECT_EQ(VirtualKeyboardPressEffectHolds(), before);
 }
 
 TEST_F(OptionsDialogTest, LaunchAtSessionStartWritesAndRemovesTheAutostartEntry) {

@@ -19,7 +19,8 @@
 #include "gui/Form.h"
 #include "gui/PartialPassword.h"
 #include "gui/PasswordEditXP.h"
-#include "gui/VirtualKeyboard.h"
+#include "gui/VirtualKeyboardSwitch.h"
+#include "virtualkeyboard/VirtualKeyboard.h"
 #include "platform_desktop/InputService.h"
 #include "platform_desktop/KeyboardLayout.h"
 #include "platform_desktop/WindowService.h"
@@ -39,6 +40,7 @@ public:
         static char name[] = "nv_tests_gui_x11";
         static char* argv[] = {name, nullptr};
         new QApplication(argc, argv);
+        InstallEmbeddedVirtualKeyboard();
     }
 };
 

@@ -31,7 +31,8 @@
 #include "locations/DatabaseDialogServices.h"
 #include "locations/ExtKeyGenerator.h"
 #include "locations/NewFile.h"
-#include "gui/VirtualKeyboard.h"
+#include "gui/VirtualKeyboardSwitch.h"
+#include "virtualkeyboard/VirtualKeyboard.h"
 #include "platform_desktop/MachineIdentity.h"
 
 using namespace nv;

@@ -23,7 +23,8 @@
 #include "database/model/PassFile.h"
 #include "gui/MainWindowServices.h"
 #include "gui/PasswordEditXP.h"
-#include "gui/VirtualKeyboard.h"
+#include "gui/VirtualKeyboardSwitch.h"
+#include "virtualkeyboard/VirtualKeyboard.h"
 #include "locations/ExtKeyGenerator.h"
 #include "platform_desktop/MachineIdentity.h"
 

@@ -20,7 +20,8 @@
 #include "gui/DatabaseManagerServices.h"
 #include "gui/MainWindowServices.h"
 #include "gui/PasswordEditXP.h"
-#include "gui/VirtualKeyboard.h"
+#include "gui/VirtualKeyboardSwitch.h"
+#include "virtualkeyboard/VirtualKeyboard.h"
 #include "server/ServerSession.h"
 #include "server/core/ServerProtocol.h"
 

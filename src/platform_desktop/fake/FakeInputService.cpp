@@ -23,6 +23,12 @@ bool TFakeInputService::SendKey(uint16_t vkCode, bool down) {
     return true;
 }
 
+bool TFakeInputService::SendKeycode(uint32_t keycode, bool down) {
+    if (!Present) return false;
+    Events.push_back("keycode:" + std::to_string(keycode) + (down ? " down" : " up"));
+    return true;
+}
+
 bool TFakeInputService::IsKeyDown(uint16_t vkCode) {
     return Present && std::find(HeldKeys.begin(), HeldKeys.end(), vkCode) != HeldKeys.end();
 }

@@ -21,6 +21,8 @@ public:
     bool Available() override { return Present; }
     bool TypeText(std::string_view utf8) override;
     bool SendKey(uint16_t vk, bool down) override;
+    // Recorded as "keycode:<n> down|up".
+    bool SendKeycode(uint32_t keycode, bool down) override;
     bool IsKeyDown(uint16_t vk) override;
     bool CapsLockOn() override { return Present && CapsLock; }
     bool CursorPos(TScreenPoint& point) override;

@@ -181,6 +181,11 @@ std::unique_ptr<ISingleInstance> CreateSingleInstance() {
     return std::make_unique<TUnixSingleInstance>(runtime ? runtime : "", "norvane16", SelfExePath());
 }
 
+std::unique_ptr<ISingleInstance> CreateVirtualKeyboardInstance(const std::string& programPath) {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return std::make_unique<TUnixSingleInstance>(runtime ? runtime : "", "nvvirtkbd16", programPath);
+}
+
 TUnixSingleInstance::TUnixSingleInstance(std::string runtimeDir, std::string name, std::string programPath,
                                          std::string tempRoot)
     : FRuntimeDir(std::move(runtimeDir)),
@@ -482,6 +487,19 @@ bool TUnixSingleInstance::Send(const THandOverMessage& message) {
     }
     close(fd);
     return ok;
+}
+
+bool TUnixSingleInstance::Running() {
+    sockaddr_un addr;
+    if (!FillAddress(FSocketPath, addr)) return false;
+    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    std::string line;
+    // Greeted by the same program of the same user; then gone without a request.
+    const bool running = connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 && PeerIsSameUser(fd) &&
+                         ReadLine(fd, line, GreetingTimeoutMs) && line == std::string(Greeting) + FProgramPath;
+    close(fd);
+    return running;
 }
 
 void TUnixSingleInstance::Release() {

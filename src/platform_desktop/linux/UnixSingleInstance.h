@@ -39,6 +39,7 @@ public:
     bool Listen(std::function<void(const THandOverMessage&)> handler) override;
     bool Send(const THandOverMessage& message) override;
     void Release() override;
+    bool Running() override;
 
     const std::string& FolderPath() const { return FFolder; }
     const std::string& SocketPath() const { return FSocketPath; }

@@ -199,6 +199,14 @@ public:
         return !trap.Failed();
     }
 
+    bool SendKeycode(uint32_t keycode, bool down) override {
+        if (!Ensure() || keycode < 8 || keycode > 255) return false;
+        TXErrorTrap trap(FX->Dpy());
+        XTestFakeKeyEvent(FX->Dpy(), keycode, down ? True : False, CurrentTime);
+        XSync(FX->Dpy(), False);
+        return !trap.Failed();
+    }
+
     bool IsKeyDown(uint16_t vkCode) override {
         if (!Ensure()) return false;
         Display* d = FX->Dpy();

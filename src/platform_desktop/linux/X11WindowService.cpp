@@ -3,6 +3,7 @@
 // provides them.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <unistd.h>
 
 #include <climits>
@@ -114,6 +115,33 @@ public:
             return false;
         rect = {x, y, x + attrs.width, y + attrs.height};
         return true;
+    }
+
+    bool KeepFromFocus(TWindowId window) override {
+        if (!Ensure() || !Exists(window)) return false;
+        Display* d = FX->Dpy();
+        TXErrorTrap trap(d);
+        // The "no input" model of ICCCM: no input hint and no WM_TAKE_FOCUS,
+        // so that neither the window manager nor the toolkit gives it the focus.
+        XWMHints* hints = XGetWMHints(d, window);
+        XWMHints fresh{};
+        XWMHints* h = hints ? hints : &fresh;
+        h->flags |= InputHint;
+        h->input = False;
+        XSetWMHints(d, window, h);
+        if (hints) XFree(hints);
+        Atom* protocols = nullptr;
+        int count = 0;
+        if (XGetWMProtocols(d, window, &protocols, &count) && protocols) {
+            const Atom takeFocus = FX->Intern("WM_TAKE_FOCUS");
+            std::vector<Atom> kept;
+            for (int i = 0; i < count; ++i)
+                if (protocols[i] != takeFocus) kept.push_back(protocols[i]);
+            XSetWMProtocols(d, window, kept.data(), static_cast<int>(kept.size()));
+            XFree(protocols);
+        }
+        XSync(d, False);
+        return !trap.Failed();
     }
 
 private:

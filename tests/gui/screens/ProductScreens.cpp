@@ -14,7 +14,7 @@
 #include "gui/PasswordEditXP.h"
 #include "gui/Texts.h"
 #include "gui/TanEditor.h"
-#include "gui/VirtualKeyboard.h"
+#include "virtualkeyboard/VirtualKeyboard.h"
 #include "platform_desktop/fake/FakeKeyboardLayout.h"
 
 namespace nv::screens {
@@ -49,13 +49,21 @@ TScreen Screen(const char* name, std::function<QWidget*()> open) {
 }
 
 QWidget* OpenKeyboard() {
-    SetVirtualKeyboardPlatform({GermanLayout, [] { return 0; }, [] { return false; }});
+    SetVirtualKeyboardPlatform({GermanLayout, [] { return 0; }, [] { return false; }, {}, {}});
     auto* kbd = new TfrmVirtualKbd;
     kbd->show();
     return kbd;
 }
 
 const TScreenRegistration kKeyboard(Screen("TfrmVirtualKbd", OpenKeyboard));
+
+// The stand-alone keyboard program's window (its own border, on the task bar).
+const TScreenRegistration kStandAloneKeyboard(Screen("TfrmVirtualKbd-standalone", [] {
+    SetVirtualKeyboardPlatform({GermanLayout, [] { return 0; }, [] { return false; }, {}, {}});
+    auto* kbd = new TfrmVirtualKbd(nullptr, TKeyboardRole::StandAlone);
+    kbd->show();
+    return static_cast<QWidget*>(kbd);
+}));
 
 const TScreenRegistration kSuggestMode(Screen("TfrmAutoCompleteMode-suggest", [] {
                                             auto* w = new TfrmAutoCompleteMode(QStringLiteral("Norvane"));

@@ -1,6 +1,7 @@
 // A small X window that takes the keyboard focus and writes every key it
 // receives to standard output: characters as UTF-8, other keys as <Name>.
-// Prints "ready <window-id>" first.
+// Prints "ready <window-id>" first. With -focus it also writes <FocusOut> and
+// <FocusIn> when the window loses and regains the keyboard focus.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -10,7 +11,8 @@
 #include <cstdio>
 #include <cstring>
 
-int main() {
+int main(int argc, char** argv) {
+    const bool focus = argc > 1 && std::strcmp(argv[1], "-focus") == 0;
     Display* d = XOpenDisplay(nullptr);
     if (!d) return 1;
     Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 10, 10, 300, 200, 0, 0, 0);
@@ -34,6 +36,12 @@ int main() {
         XNextEvent(d, &e);
         if (e.type == MappingNotify) {
             XRefreshKeyboardMapping(&e.xmapping);
+            continue;
+        }
+        if ((e.type == FocusIn || e.type == FocusOut) && focus && e.xfocus.mode == NotifyNormal &&
+            e.xfocus.detail != NotifyInferior && e.xfocus.detail != NotifyPointer) {
+            std::fputs(e.type == FocusIn ? "<FocusIn>" : "<FocusOut>", stdout);
+            std::fflush(stdout);
             continue;
         }
         if (e.type != KeyPress) continue;

@@ -1,4 +1,4 @@
-#include "gui/VirtualKeyboard.h"
+#include "virtualkeyboard/VirtualKeyboard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,7 +29,11 @@
 #include "gui/Storage.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
+#include "gui/VirtualKeyboardSwitch.h"
+#include "platform/KeyStore.h"
+#include "platform_desktop/InputService.h"
 #include "platform_desktop/KeyboardLayout.h"
+#include "platform_desktop/WindowService.h"
 
 namespace nv {
 
@@ -44,6 +48,8 @@ const TFormTexts kVirtualKeyboardTexts("TfrmVirtualKbd", {
     {"IDS_0",
      "Warning! You are you using a character set that is different from the the operating system's default. This "
      "may cause several symbols to be stored in an incorrect format."},
+    {"IDS_1",
+     "The virtual keyboard cannot type into the windows of other programs here: that needs an X11 session."},
 });
 
 constexpr const char* kSection = "Virtual Keyboard";
@@ -162,10 +168,17 @@ int DecoySize(const QWidget* w) {
 
 bool TfrmVirtualKbd::EmulateCursors = false;
 bool TfrmVirtualKbd::DisablePressEffect = false;
-int TfrmVirtualKbd::PressEffectHolds = 0;
 
 void SetVirtualKeyboardPlatform(TVirtualKeyboardPlatform platform) {
     g_Platform = std::move(platform);
+}
+
+const TVirtualKeyboardPlatform& TfrmVirtualKbd::Platform() {
+    return g_Platform;
+}
+
+QString TfrmVirtualKbd::Text(const char* id) {
+    return kVirtualKeyboardTexts(id);
 }
 
 namespace vkbd {
@@ -215,11 +228,30 @@ TKeyMetrics MetricsFor(int clientWidth, int clientHeight, int statusHeight) {
     return m;
 }
 
+bool PositionArgument(const std::string& arg, int& x, int& y) {
+    const size_t colon = arg.find(':');
+    if (colon == std::string::npos) return false;
+    auto number = [](const std::string& text) {
+        if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return -1;
+        return std::stoi(text);
+    };
+    x = number(arg.substr(0, colon));
+    y = number(arg.substr(colon + 1));
+    return x > 0 && y > 0;
+}
+
+int KeepOnScreen(int pos, int size, int screenSize) {
+    return pos + size < screenSize ? pos : screenSize - size;
+}
+
 }  // namespace vkbd
 
-TfrmVirtualKbd::TfrmVirtualKbd(QWidget* parent) : TForm(parent) {
+TfrmVirtualKbd::TfrmVirtualKbd(QWidget* parent, TKeyboardRole role) : TForm(parent), FRole(role) {
     setObjectName(QStringLiteral("frmVirtualKbd"));
-    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint);
+    if (FRole == TKeyboardRole::StandAlone)
+        SetUpStandAlone();
+    else
+        setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint);
     SetPosition(poDesigned);
     setMinimumSize(447, 196);
     setMaximumSize(800, 400);
@@ -277,6 +309,8 @@ TfrmVirtualKbd::TfrmVirtualKbd(QWidget* parent) : TForm(parent) {
 
     Timer1.setInterval(100);
     connect(&Timer1, &QTimer::timeout, this, &TfrmVirtualKbd::Timer1Timer);
+    connect(&VirtualKeyboardNotices(), &TVirtualKeyboardNotices::PressEffectHoldsChanged, this,
+            &TfrmVirtualKbd::ApplyPressEffect);
 
     FResizing = true;
     resize(int(16.5 * 30), 5 * 26 + kStatusHeight);
@@ -545,6 +579,7 @@ void TfrmVirtualKbd::SendSpecialKey(uint16_t code) {
 }
 
 void TfrmVirtualKbd::KeyClick(QToolButton* key) {
+    if (FRole == TKeyboardRole::StandAlone) return KeyButtonClick(key);
     const auto it = std::find(Buttons.begin(), Buttons.end(), key);
     if (it == Buttons.end()) return;
     const size_t index = size_t(it - Buttons.begin());
@@ -622,6 +657,7 @@ void TfrmVirtualKbd::KeyClick(QToolButton* key) {
 }
 
 void TfrmVirtualKbd::Timer1Timer() {
+    if (FRole == TKeyboardRole::StandAlone) KeyboardMessageHook();
     if (const int caps = FCapsLockState(); caps >= 0 && (caps == 1) != FCapsDown) {
         FCapsDown = caps == 1;
         Recaption();
@@ -655,13 +691,8 @@ void TfrmVirtualKbd::tbDisablePressEffectClick() {
     ApplyPressEffect();
 }
 
-void TfrmVirtualKbd::HoldPressEffect(bool hold) {
-    PressEffectHolds = std::max(0, PressEffectHolds + (hold ? 1 : -1));
-    if (g_Keyboard) g_Keyboard->ApplyPressEffect();
-}
-
 void TfrmVirtualKbd::ApplyPressEffect() {
-    const QString sheet = DisablePressEffect && PressEffectHolds == 0
+    const QString sheet = DisablePressEffect && VirtualKeyboardPressEffectHolds() == 0
                               ? QStringLiteral("QToolButton { border: 1px solid palette(mid); background: "
                                                "palette(button); } QToolButton:pressed, QToolButton:checked { "
                                                "background: palette(button); border: 1px solid palette(mid); }")
@@ -719,7 +750,11 @@ bool TfrmVirtualKbd::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (watched == Label1) {
-            hide();
+            // The stand-alone keyboard's window is the program: closing it ends it.
+            if (FRole == TKeyboardRole::StandAlone)
+                close();
+            else
+                hide();
             return true;
         }
     }
@@ -762,7 +797,8 @@ void TfrmVirtualKbd::PlaceBesideTarget() {
 void TfrmVirtualKbd::showEvent(QShowEvent* event) {
     TForm::showEvent(event);
     PlaceBesideTarget();
-    if (!FFocusHook)
+    if (FRole == TKeyboardRole::StandAlone) StandAloneShown();
+    if (!FFocusHook && FRole == TKeyboardRole::Embedded)
         FFocusHook = connect(qApp, &QApplication::focusChanged, this, &TfrmVirtualKbd::FocusChanged);
     emit KeyboardShown(true);
     emit VirtualKeyboardNotices().KeyboardShown(true);
@@ -782,15 +818,57 @@ void TfrmVirtualKbd::hideEvent(QHideEvent* event) {
     emit VirtualKeyboardNotices().KeyboardShown(false);
 }
 
+namespace {
+
+// Where the placement lives: the settings file for the embedded keyboard, the
+// key store, shared by the programs, for the stand-alone one.
+class TPlacementStore {
+public:
+    explicit TPlacementStore(TKeyboardRole role) : FIni(role == TKeyboardRole::Embedded ? SettingsIni() : nullptr),
+                                                   FKeys(role == TKeyboardRole::StandAlone) {}
+    bool Usable() const { return FIni || FKeys; }
+    int ReadInteger(const char* name, int def) {
+        return FIni ? FIni->ReadInteger(kSection, name, def) : KeyStore().ReadInteger(kSection, name, def);
+    }
+    bool ReadBool(const char* name, bool def) {
+        return FIni ? FIni->ReadBool(kSection, name, def) : KeyStore().ReadInteger(kSection, name, def ? 1 : 0) != 0;
+    }
+    void WriteInteger(const char* name, int value) {
+        if (FIni)
+            FIni->WriteInteger(kSection, name, value);
+        else
+            FValues.push_back({kSection, name, std::to_string(value)});
+    }
+    void WriteBool(const char* name, bool value) {
+        if (FIni)
+            FIni->WriteBool(kSection, name, value);
+        else
+            FValues.push_back({kSection, name, value ? "1" : "0"});
+    }
+    // The key store takes the values in one step.
+    void Flush() {
+        if (!FValues.empty()) KeyStore().WriteValues(FValues);
+        FValues.clear();
+    }
+
+private:
+    TNVIniFile* FIni;
+    bool FKeys;
+    std::vector<TKeyStoreValue> FValues;
+};
+
+}  // namespace
+
 void TfrmVirtualKbd::LoadPlacement() {
-    TNVIniFile* ini = SettingsIni();
-    if (!ini) return;
+    TPlacementStore store(FRole);
+    if (!store.Usable()) return;
+    TPlacementStore* ini = &store;
     try {
         const double k = vkbd::DensityFactor(logicalDpiX());
-        int left = ini->ReadInteger(kSection, "PosLeft", x());
-        int top = ini->ReadInteger(kSection, "PosTop", y());
-        int w = int(ini->ReadInteger(kSection, "PosWidth", int(width() / k)) * k);
-        int h = int(ini->ReadInteger(kSection, "PosHeight", int(height() / k)) * k);
+        int left = ini->ReadInteger("PosLeft", x());
+        int top = ini->ReadInteger("PosTop", y());
+        int w = int(std::lround(ini->ReadInteger("PosWidth", int(width() / k)) * k));
+        int h = int(std::lround(ini->ReadInteger("PosHeight", int(height() / k)) * k));
         if (QScreen* s = QGuiApplication::primaryScreen()) {
             const QRect work = s->availableGeometry();
             const QRect desk = s->virtualGeometry();
@@ -803,32 +881,36 @@ void TfrmVirtualKbd::LoadPlacement() {
         }
         resize(w, h);
         move(left, top);
-        EmulateCursors = ini->ReadBool(kSection, "EmulateCursors", EmulateCursors);
-        DisablePressEffect = ini->ReadBool(kSection, "DisablePressEffect", DisablePressEffect);
+        EmulateCursors = ini->ReadBool("EmulateCursors", EmulateCursors);
+        DisablePressEffect = ini->ReadBool("DisablePressEffect", DisablePressEffect);
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "keyboard placement not read");
     }
 }
 
 void TfrmVirtualKbd::SavePlacement() {
-    TNVIniFile* ini = SettingsIni();
-    if (!ini) return;
+    TPlacementStore store(FRole);
+    if (!store.Usable()) return;
+    TPlacementStore* ini = &store;
     try {
-        ini->WriteInteger(kSection, "PosLeft", x());
-        ini->WriteInteger(kSection, "PosTop", y());
+        ini->WriteInteger("PosLeft", x());
+        ini->WriteInteger("PosTop", y());
         if (!isMaximized() && !isMinimized()) {
             const double k = vkbd::DensityFactor(logicalDpiX());
-            ini->WriteInteger(kSection, "PosWidth", int(std::lround(width() / k)));
-            ini->WriteInteger(kSection, "PosHeight", int(std::lround(height() / k)));
+            ini->WriteInteger("PosWidth", int(std::lround(width() / k)));
+            ini->WriteInteger("PosHeight", int(std::lround(height() / k)));
         }
-        ini->WriteBool(kSection, "EmulateCursors", EmulateCursors);
-        ini->WriteBool(kSection, "DisablePressEffect", DisablePressEffect);
+        ini->WriteBool("EmulateCursors", EmulateCursors);
+        ini->WriteBool("DisablePressEffect", DisablePressEffect);
+        ini->Flush();
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "keyboard placement not written");
     }
 }
 
-void ShowVirtualKeyboard(QWidget* form, QWidget* edit) {
+namespace {
+
+void ShowEmbeddedKeyboard(QWidget* form, QWidget* edit) {
     if (!g_Keyboard) g_Keyboard = new TfrmVirtualKbd(nullptr);
     g_Keyboard->SetTargets(form, edit);
     g_Keyboard->show();
@@ -836,71 +918,22 @@ void ShowVirtualKeyboard(QWidget* form, QWidget* edit) {
     if (edit && edit->isEnabled()) edit->setFocus();
 }
 
-void HideVirtualKeyboard() {
+void HideEmbeddedKeyboard() {
     if (!g_Keyboard) return;
     g_Keyboard->hide();
     g_Keyboard->deleteLater();
     g_Keyboard = nullptr;
 }
 
+}  // namespace
+
 TfrmVirtualKbd* VirtualKeyboard() {
     return g_Keyboard;
 }
 
-TVirtualKeyboardNotices& VirtualKeyboardNotices() {
-    static TVirtualKeyboardNotices notices;
-    return notices;
-}
-
-TVirtualKeyboardSwitch::TVirtualKeyboardSwitch(QWidget* form, bool shown)
-    : QObject(form), FForm(form), FShown(shown) {
-    connect(&VirtualKeyboardNotices(), &TVirtualKeyboardNotices::KeyboardShown, this,
-            &TVirtualKeyboardSwitch::SetShown);
-}
-
-void TVirtualKeyboardSwitch::Toggle(QWidget* edit) {
-    if (FShown)
-        Hide();
-    else
-        Show(edit);
-}
-
-void TVirtualKeyboardSwitch::Show(QWidget* edit) {
-    if (!edit) edit = qobject_cast<QLineEdit*>(FForm->focusWidget());
-    // The flag first: a keyboard already shown for this dialog sends no new notice.
-    SetShown(true);
-    ShowVirtualKeyboard(FForm, edit);
-}
-
-void TVirtualKeyboardSwitch::Hide() {
-    HideVirtualKeyboard();
-    SetShown(false);
-}
-
-void TVirtualKeyboardSwitch::BindLink(QLabel* link, std::function<QString(bool)> text) {
-    FLink = link;
-    FLinkText = std::move(text);
-    link->setTextFormat(Qt::RichText);
-    connect(link, &QLabel::linkActivated, this, [this] { Toggle(); });
-    FForm->installEventFilter(this);
-    UpdateLink();
-}
-
-void TVirtualKeyboardSwitch::UpdateLink() {
-    if (FLink && FLinkText)
-        FLink->setText(QStringLiteral("<a href=\"#\">%1</a>").arg(FLinkText(FShown).toHtmlEscaped()));
-}
-
-bool TVirtualKeyboardSwitch::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == FForm && event->type() == QEvent::Hide && FShown) Hide();
-    return QObject::eventFilter(watched, event);
-}
-
-void TVirtualKeyboardSwitch::SetShown(bool shown) {
-    if (FShown == shown) return;
-    FShown = shown;
-    UpdateLink();
-    emit Changed(shown);
+void InstallEmbeddedVirtualKeyboard() {
+    VirtualKeyboardServices().Show = ShowEmbeddedKeyboard;
+    VirtualKeyboardServices().Hide = HideEmbeddedKeyboard;
 }
 
 }  // namespace nv

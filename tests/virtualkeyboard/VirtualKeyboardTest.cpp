@@ -1,4 +1,5 @@
-#include "gui/VirtualKeyboard.h"
+#include "virtualkeyboard/VirtualKeyboard.h"
+#include "gui/VirtualKeyboardSwitch.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ protected:
                                         Live = l;
                                         return std::unique_ptr<IKeyboardLayout>(l);
                                     },
-                                    [] { return -1; }, [] { return false; }});
+                                    [] { return -1; }, [] { return false; }, {}, {}});
         Form = new TForm;
         auto* v = new QVBoxLayout(Form);
         Edit = new QLineEdit(Form);

@@ -1,8 +1,9 @@
-// The on-screen keyboard: one window for the program that types into the
-// field it was opened for. The captions follow the active keyboard layout;
-// Shift, Ctrl, Alt and AltGr latch; six decoy cursors and keys without a
-// pressed look defend against onlookers. It knows nothing of the main
-// window, so that a stand-alone keyboard program can reuse it.
+// The on-screen keyboard. Embedded, it is one window of the program that types
+// into the field it was opened for; stand-alone (the program nvVirtKbd), a
+// window that never takes the focus and types into the window of another
+// program that was last in the foreground. The captions follow the active
+// keyboard layout; Shift, Ctrl, Alt and AltGr latch; six decoy cursors and
+// keys without a pressed look defend against onlookers.
 #pragma once
 
 #include <QPointer>
@@ -11,9 +12,11 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "gui/Form.h"
+#include "platform_desktop/DesktopTypes.h"
 
 class QAction;
 class QLabel;
@@ -22,7 +25,9 @@ class QToolButton;
 
 namespace nv {
 
+class IInputService;
 class IKeyboardLayout;
+class IWindowService;
 
 // The services the keyboard uses; empty members stand for the desktop's.
 struct TVirtualKeyboardPlatform {
@@ -30,6 +35,14 @@ struct TVirtualKeyboardPlatform {
     // Caps Lock: 1 on, 0 off, -1 unknown; and a press of the key (false when it cannot).
     std::function<int()> CapsLockState;
     std::function<bool()> PressCapsLock;
+    // The stand-alone keyboard's windows and key strokes.
+    std::function<std::unique_ptr<IWindowService>()> Windows;
+    std::function<std::unique_ptr<IInputService>()> Input;
+};
+
+enum class TKeyboardRole {
+    Embedded,    // types into an edit of this program; placement in the settings file
+    StandAlone,  // types into another program's window; placement in the key store
 };
 void SetVirtualKeyboardPlatform(TVirtualKeyboardPlatform platform);
 
@@ -49,13 +62,19 @@ struct TKeyMetrics {
     int W, H, ClientWidth, ClientHeight;
 };
 TKeyMetrics MetricsFor(int clientWidth, int clientHeight, int statusHeight);
+// The start position "x:y": true with both numbers when both are above 0.
+bool PositionArgument(const std::string& arg, int& x, int& y);
+// A window edge at pos when the window then ends before the screen's, else
+// the screen's end minus the window's size.
+int KeepOnScreen(int pos, int size, int screenSize);
 }  // namespace vkbd
 
 class TfrmVirtualKbd : public TForm {
     Q_OBJECT
 public:
-    explicit TfrmVirtualKbd(QWidget* parent = nullptr);
+    explicit TfrmVirtualKbd(QWidget* parent = nullptr, TKeyboardRole role = TKeyboardRole::Embedded);
     ~TfrmVirtualKbd() override;
+    TKeyboardRole Role() const { return FRole; }
 
     void SetTargets(QWidget* form, QWidget* edit);
     QWidget* TargetForm() const { return FTargetForm; }
@@ -85,14 +104,26 @@ public:
     std::vector<QPoint> DecoyPositions() const;
     static bool EmulateCursors;
     static bool DisablePressEffect;
-    // While held (by any number of holders), the keys show their presses
-    // whatever DisablePressEffect says; the setting, as saved, stays the user's.
-    static void HoldPressEffect(bool hold);
-    static int PressEffectHolds;
     void tbEmulateCursorsClick();
     void tbDisablePressEffectClick();
     // Beeps; a test counts them.
     int Beeps() const { return FBeeps; }
+
+    // Stand-alone (VirtualKeyboardStandAlone.cpp). The key handler of that role.
+    void KeyButtonClick(QToolButton* key);
+    // Takes the foreground window as the target when it is another program's.
+    void KeyboardMessageHook();
+    // Gives the foreground back to the target when another window has it.
+    void RestoreTargetWindow();
+    TWindowId LastWnd() const { return FLastWnd; }
+    // False without an X11 display: keys cannot reach other programs' windows.
+    bool CanTypeIntoOtherWindows();
+    // The command line's "x:y": the window's top left corner, kept on the screen.
+    void ApplyStartPosition(const std::string& arg);
+    // A second start: back from the task bar and in front, without the focus.
+    void BringToFront();
+    // The text that says that keys cannot reach other windows here.
+    QString NoTypingText() const;
 
     QWidget* pnlWork;
     QWidget* StatusBar;
@@ -135,6 +166,13 @@ private:
     void PlaceBesideTarget();
     void LoadPlacement();
     void SavePlacement();
+    static const TVirtualKeyboardPlatform& Platform();
+    static QString Text(const char* id);
+    void SetUpStandAlone();
+    void StandAloneShown();
+    void PressLatched();
+    void ReleaseLatched();
+    bool TypeCharacter(size_t index);
     void ShowLanguage();
     void FitCaption(QToolButton* key);
     QString ActiveLayoutName() const;
@@ -160,52 +198,15 @@ private:
     QWidget* FDecoyLayer;
     QMetaObject::Connection FFocusHook;
     int FBeeps = 0;
+    TKeyboardRole FRole;
+    TWindowId FLastWnd = 0;
+    std::unique_ptr<IWindowService> FWindows;
+    std::unique_ptr<IInputService> FInput;
 };
 
-// The single keyboard, created on first use; types into edit, beside form.
-void ShowVirtualKeyboard(QWidget* form, QWidget* edit);
-// Hides and releases it; the next show creates a new one.
-void HideVirtualKeyboard();
-// The keyboard while it exists, else null.
+// The keyboard of the program's dialogs while it exists, else null.
 TfrmVirtualKbd* VirtualKeyboard();
-
-// Every showing and hiding of the keyboard, whichever dialog asked for it, so
-// that the dialogs with a keyboard link or button can follow it.
-class TVirtualKeyboardNotices : public QObject {
-    Q_OBJECT
-signals:
-    void KeyboardShown(bool shown);
-};
-TVirtualKeyboardNotices& VirtualKeyboardNotices();
-
-// The keyboard link or button of a dialog. Toggle shows the keyboard for an
-// edit of the dialog (its focused edit when none is given) or hides it; the
-// state also follows the keyboard's own showing and hiding (its Close).
-class TVirtualKeyboardSwitch : public QObject {
-    Q_OBJECT
-public:
-    explicit TVirtualKeyboardSwitch(QWidget* form, bool shown = false);
-    bool Shown() const { return FShown; }
-    void Toggle(QWidget* edit = nullptr);
-    void Show(QWidget* edit = nullptr);
-    void Hide();
-    // Makes the label the dialog's link: text(shown) as a link that toggles,
-    // and hiding the dialog hides the keyboard. UpdateLink after a change of language.
-    void BindLink(QLabel* link, std::function<QString(bool shown)> text);
-    void UpdateLink();
-
-signals:
-    void Changed(bool shown);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void SetShown(bool shown);
-    QWidget* FForm;
-    bool FShown;
-    QLabel* FLink = nullptr;
-    std::function<QString(bool)> FLinkText;
-};
+// Makes this keyboard the one the dialogs show (gui/VirtualKeyboardSwitch.h).
+void InstallEmbeddedVirtualKeyboard();
 
 }  // namespace nv
