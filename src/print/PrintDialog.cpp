@@ -181,6 +181,7 @@ TfrmHTMLReport::TfrmHTMLReport(TInfo2Items* root, QWidget* parent) : TForm(paren
 
     // Content panel: which entries, in which order, with which fields.
     auto* contentScroll = new QScrollArea(Splitter1);
+    FContentScroll = contentScroll;
     contentScroll->setObjectName(QStringLiteral("sbContent"));
     contentScroll->setWidgetResizable(true);
     contentScroll->setFrameShape(QFrame::NoFrame);
@@ -759,6 +760,7 @@ void TfrmHTMLReport::GeneratePrintOut(TInfo2Items* collection) {
         }
     } restore{this};
     FDoc.reset();
+    ++FGenerations;
     if (collection) {
         const TPrintOptions options = CurrentOptions();
         FDoc = TPrintReport(options).GeneratePrintOut(*collection);
@@ -823,7 +825,7 @@ void TfrmHTMLReport::UpdatePanels() {
     const bool content = acViewContent->isChecked() || (FContentDisabled && !acViewLayout->isChecked() &&
                                                         !property("layoutUsed").toBool());
     if (acViewLayout->isChecked()) setProperty("layoutUsed", true);
-    pnlContent->parentWidget()->parentWidget()->setVisible(content);  // its scroll area
+    FContentScroll->setVisible(content);
     pnlLayout->setVisible(acViewLayout->isChecked());
     setUpdatesEnabled(true);
 }
@@ -971,34 +973,37 @@ bool RunPrintDialog(TPassFile& db, const std::function<void(TfrmHTMLReport&)>& p
 
 }  // namespace
 
+void PrepareSelected(TfrmHTMLReport& frm, TPassFile& db, const TInfo2ItemArray& items) {
+    frm.FItemArray = items;
+    TInfo2Items* list = &db.Passwords;
+    if (items.size() == 1 && items[0] && items[0]->IsGroup()) {
+        list = &items[0]->SubItems;
+    } else if (!items.empty() && items[0] && items[0]->Collection()) {
+        list = items[0]->Collection();
+    }
+    frm.SelectCollection(list, true);
+}
+
+void PrepareFavorites(TfrmHTMLReport& frm, TPassFile& db) {
+    frm.FItemArray.clear();
+    for (int i = 0; i < db.Favorites.Count(); ++i) {
+        TInfo2Item* item = db.Passwords.FindByFinger(db.Favorites[i], true);
+        if (item && item->CanRead(true)) frm.FItemArray.push_back(item);
+    }
+    frm.SelectCollection(&db.Passwords, true);
+    frm.DisableContent();
+}
+
 bool ShowPrintEntries(TPassFile& db, TInfo2Items& items) {
     return RunPrintDialog(db, [&](TfrmHTMLReport& frm) { frm.SelectCollection(&items, &items != &db.Passwords); });
 }
 
 bool ShowPrintSelected(TPassFile& db, const TInfo2ItemArray& items) {
-    return RunPrintDialog(db, [&](TfrmHTMLReport& frm) {
-        frm.FItemArray = items;
-        TInfo2Items* list = &db.Passwords;
-        if (items.size() == 1 && !items[0]) {
-            list = &db.Passwords;
-        } else if (items.size() == 1 && items[0]->IsGroup()) {
-            list = &items[0]->SubItems;
-        } else if (!items.empty() && items[0] && items[0]->Collection()) {
-            list = items[0]->Collection();
-        }
-        frm.SelectCollection(list, true);
-    });
+    return RunPrintDialog(db, [&](TfrmHTMLReport& frm) { PrepareSelected(frm, db, items); });
 }
 
 bool ShowPrintFavorites(TPassFile& db) {
-    return RunPrintDialog(db, [&](TfrmHTMLReport& frm) {
-        for (int i = 0; i < db.Favorites.Count(); ++i) {
-            TInfo2Item* item = db.Passwords.FindByFinger(db.Favorites[i], true);
-            if (item && item->CanRead(true)) frm.FItemArray.push_back(item);
-        }
-        frm.SelectCollection(&db.Passwords, true);
-        frm.DisableContent();
-    });
+    return RunPrintDialog(db, [&](TfrmHTMLReport& frm) { PrepareFavorites(frm, db); });
 }
 
 }  // namespace nv

@@ -70,6 +70,8 @@ public:
     const TPrintDocument* Document() const { return FDoc.get(); }
     TPrintOptions CurrentOptions() const;
     int ZoomPercent() const;
+    // How often the pages were laid out.
+    int GenerationCount() const { return FGenerations; }
 
     // Replaceable for tests: the system print dialog (false: cancelled), the
     // PDF file's save dialog (empty: cancelled) and opening the written PDF.
@@ -205,6 +207,8 @@ private:
     bool FLoading = false;
     bool FShown = false;
     bool FContentDisabled = false;
+    int FGenerations = 0;
+    QWidget* FContentScroll = nullptr;
     std::unique_ptr<TPrintDocument> FDoc;
     std::unique_ptr<QPrinter> FPreviewPrinter;
     std::unordered_map<const TInfo2Item*, QTreeWidgetItem*> FRows;
@@ -215,6 +219,11 @@ private:
 // the modal-dialog counter for the dialog's life and stores its settings
 // back whatever the result; the dialog has no OK, so they return false.
 bool ShowPrintEntries(TPassFile& db, TInfo2Items& items);
+// What those do to the dialog before it shows: the given entries (or one
+// folder) ticked in the list of their folder; the favourites ticked in the
+// whole database's list.
+void PrepareSelected(TfrmHTMLReport& frm, TPassFile& db, const TInfo2ItemArray& items);
+void PrepareFavorites(TfrmHTMLReport& frm, TPassFile& db);
 // Entries to print, or one folder as the only element (nullptr: the whole database).
 bool ShowPrintSelected(TPassFile& db, const TInfo2ItemArray& items);
 bool ShowPrintFavorites(TPassFile& db);
