@@ -6,6 +6,7 @@
 #include "base/DateTime.h"
 #include "gui/EntryTexts.h"
 #include "gui/ReportTexts.h"
+#include "gui/Texts.h"
 #include "print/PrintReport.h"
 
 namespace nv {
@@ -200,6 +201,34 @@ TEST(PrintTexts, ImportanceAndAutoCompleteMethod) {
     EXPECT_EQ(EnsureTrailingColon("  Name "), "Name:");
     EXPECT_EQ(EnsureTrailingColon("Name:"), "Name:");
     EXPECT_EQ(EnsureTrailingColon("  "), "");
+}
+
+}  // namespace
+}  // namespace nv
+
+namespace nv {
+namespace {
+
+TEST(PrintReport, InEveryLanguage) {
+    const struct {
+        int Language;
+        const char* Page;
+        const char* User;
+    } cases[] = {{langEnglish, "Page 1 of 1", "User name:"},
+                 {langGerman, "Seite 1 von 1", "Benutzername:"},
+                 {langFrench, "Page 1 sur 1", "Nom d'utilisateur:"},
+                 {langSpanish, "Página 1 de 1", "Nombre de usuario:"},
+                 {langDutch, "Pagina 1 van 1", "Gebruikersnaam:"}};
+    TPassFile db;
+    db.Loaded();
+    AddEntry(db.Passwords, icPassword, "Login").SetLogin("bob");
+    for (const auto& c : cases) {
+        ASSERT_TRUE(TLanguageDispatcher::Instance().SetActiveLanguage(c.Language)) << c.Language;
+        const auto doc = TPrintReport(TPrintOptions()).GeneratePrintOut(db.Passwords);
+        EXPECT_EQ(doc->PageText(1), QString::fromUtf8(c.Page)) << c.Language;
+        EXPECT_TRUE(AllLines(*doc).contains(QString::fromUtf8(c.User) + "\tbob")) << c.Language;
+    }
+    TLanguageDispatcher::Instance().SetActiveLanguage(langEnglish);
 }
 
 }  // namespace
