@@ -71,18 +71,22 @@ constexpr const char* kSection = "PrintLayout";
 // Catches a click on a font sample.
 class TClickFilter : public QObject {
 public:
-    TClickFilter(QObject* parent, std::function<void(QLabel*)> click) : QObject(parent), FClick(std::move(click)) {}
+    TClickFilter(QObject* parent, std::function<void(QLabel*)> click, std::function<void(QLabel*)> resized)
+        : QObject(parent), FClick(std::move(click)), FResized(std::move(resized)) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease)
-            if (auto* label = qobject_cast<QLabel*>(watched)) {
-                FClick(label);
-                return true;
-            }
+        auto* label = qobject_cast<QLabel*>(watched);
+        if (label && event->type() == QEvent::MouseButtonRelease) {
+            FClick(label);
+            return true;
+        }
+        // The sample's text is cut to the width it gets.
+        if (label && event->type() == QEvent::Resize && FResized) FResized(label);
         return QObject::eventFilter(watched, event);
     }
 
 private:
     std::function<void(QLabel*)> FClick;
+    std::function<void(QLabel*)> FResized;
 };
 
 // Delphi colours: red in the low byte.
@@ -319,7 +323,8 @@ TfrmHTMLReport::TfrmHTMLReport(TInfo2Items* root, QWidget* parent) : TForm(paren
     QLabel** const samples[] = {&pnlTitle, &pnlGroups, &pnlEntries};
     const char* const fontLabelNames[] = {"lblTitleFont", "lblGroupsFont", "lblEntriesFont"};
     const char* const sampleNames[] = {"pnlTitle", "pnlGroups", "pnlEntries"};
-    auto* filter = new TClickFilter(this, [this](QLabel* l) { pnlTitleClick(l); });
+    auto* filter = new TClickFilter(
+        this, [this](QLabel* l) { pnlTitleClick(l); }, [this](QLabel* l) { ElideFontLabel(l); });
     for (int i = 0; i < 3; ++i) {
         *fontLabels[i] = NewNamed<QLabel>(grpFonts, fontLabelNames[i]);
         *samples[i] = NewNamed<QLabel>(grpFonts, sampleNames[i]);
@@ -796,7 +801,7 @@ void TfrmHTMLReport::SetFontLabel(QLabel* label, const QFont& font, const QColor
 void TfrmHTMLReport::ElideFontLabel(QLabel* label) {
     const QString text = PrintText("txtClickFont");
     label->setToolTip(QStringLiteral("%1, %2 pt").arg(label->font().family()).arg(label->font().pointSize()));
-    const int width = std::max(80, label->width() - 8);
+    const int width = std::max(40, label->contentsRect().width() - 16);
     label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, width));
 }
 

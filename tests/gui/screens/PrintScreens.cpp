@@ -39,6 +39,7 @@ TPrintScreenSample& PrintSample() {
 
 TfrmHTMLReport* OpenPrintDialog() {
     auto* w = new TfrmHTMLReport(&PrintSample().Db.Passwords);
+    w->LoadPrintSettings();
     w->SelectCollection(&PrintSample().Db.Passwords[0].SubItems, true);
     w->resize(1000, 700);
     w->show();
