@@ -396,7 +396,10 @@ TfrmHTMLReport::TfrmHTMLReport(TInfo2Items* root, QWidget* parent) : TForm(paren
     UpdateActions();
 }
 
-TfrmHTMLReport::~TfrmHTMLReport() = default;
+TfrmHTMLReport::~TfrmHTMLReport() {
+    // The preview goes before the printer it draws on.
+    delete GDIPages;
+}
 
 std::vector<QCheckBox*> TfrmHTMLReport::FieldBoxes() const {
     return {ckboxDescription, ckboxImportance, ckboxPass,        ckboxCreation, ckboxExpiry,       ckboxUser,
