@@ -3644,6 +3644,369 @@ Möchten Sie die Änderung auf alle Unterelemente anwenden?</translation>
         </message>
     </context>
     <context>
+        <name>TfrmHTMLReport</name>
+        <message id="TfrmHTMLReport.Caption">
+            <source>Print Entries</source>
+            <translation>Einträge drucken</translation>
+        </message>
+        <message id="TfrmHTMLReport.IDS_5">
+            <source>Attachment:</source>
+            <translation>Anhang:</translation>
+        </message>
+        <message id="TfrmHTMLReport.IDS_6">
+            <source>Page %d of %d</source>
+            <translation>Seite %d von %d</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSUsername">
+            <source>User name</source>
+            <translation>Benutzername</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSPassword">
+            <source>Password</source>
+            <translation>Passwort</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSLastModified">
+            <source>Last modified:</source>
+            <translation>Zuletzt geändert:</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSExpiryDate">
+            <source>Expiry date:</source>
+            <translation>Ablaufdatum:</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSImportance">
+            <source>Importance:</source>
+            <translation>Wichtigkeit:</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSComments">
+            <source>Comments:</source>
+            <translation>Kommentare:</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSCategory">
+            <source>Category:</source>
+            <translation>Kategorie:</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSTags">
+            <source>Tags:</source>
+            <translation>Tags:</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSAuthor">
+            <source>Author:</source>
+            <translation>Autor:</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtUnableToWrite">
+            <source>Unable to write to %s</source>
+            <translation>In %s kann nicht geschrieben werden</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtNoPrinter">
+            <source>No printer driver is currently installed.</source>
+            <translation>Es ist zurzeit kein Druckertreiber installiert.</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtPrinterFailed">
+            <source>The printer could not print the pages.</source>
+            <translation>Der Drucker konnte die Seiten nicht drucken.</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtPdfFiles">
+            <source>PDF files (*.pdf)</source>
+            <translation>PDF-Dateien (*.pdf)</translation>
+        </message>
+        <message id="TfrmHTMLReport.grpEntries">
+            <source>Print entries</source>
+            <translation>Einträge drucken</translation>
+        </message>
+        <message id="TfrmHTMLReport.grpFields">
+            <source>Print fields</source>
+            <translation>Felder drucken</translation>
+        </message>
+        <message id="TfrmHTMLReport.rbPrintAll">
+            <source>All passwords</source>
+            <translation>Alle Passwörter</translation>
+        </message>
+        <message id="TfrmHTMLReport.rbPrintSelected">
+            <source>Selected passwords:</source>
+            <translation>Ausgewählte Passwörter:</translation>
+        </message>
+        <message id="TfrmHTMLReport.chkRecursive">
+            <source>Include sub-folders</source>
+            <translation>Unterordner einbeziehen</translation>
+        </message>
+        <message id="TfrmHTMLReport.colName">
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblSortColumn">
+            <source>Ordered by:</source>
+            <translation>Sortiert nach:</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblSortOrder">
+            <source>Direction:</source>
+            <translation>Richtung:</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort0">
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort1">
+            <source>Importance</source>
+            <translation>Wichtigkeit</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort2">
+            <source>Password</source>
+            <translation>Passwort</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort3">
+            <source>Modification Date</source>
+            <translation>Änderungsdatum</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort4">
+            <source>Expiration Date</source>
+            <translation>Ablaufdatum</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort5">
+            <source>User Name</source>
+            <translation>Benutzername</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort6">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort7">
+            <source>Comment</source>
+            <translation>Kommentar</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort8">
+            <source>Category</source>
+            <translation>Kategorie</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtAscending">
+            <source>ascending</source>
+            <translation>aufsteigend</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtDescending">
+            <source>descending</source>
+            <translation>absteigend</translation>
+        </message>
+        <message id="TfrmHTMLReport.tbCheckAll">
+            <source>Check All</source>
+            <translation>Alle markieren</translation>
+        </message>
+        <message id="TfrmHTMLReport.tbUncheckAll">
+            <source>Uncheck All</source>
+            <translation>Alle Markierungen aufheben</translation>
+        </message>
+        <message id="TfrmHTMLReport.TBXItem3">
+            <source>Invert Selection</source>
+            <translation>Auswahl umkehren</translation>
+        </message>
+        <message id="TfrmHTMLReport.tbxIcons">
+            <source>Icons</source>
+            <translation>Symbole</translation>
+        </message>
+        <message id="TfrmHTMLReport.tbxSmallIcons">
+            <source>Small Icons</source>
+            <translation>Kleine Symbole</translation>
+        </message>
+        <message id="TfrmHTMLReport.tbxList">
+            <source>List</source>
+            <translation>Liste</translation>
+        </message>
+        <message id="TfrmHTMLReport.tbxDetails">
+            <source>Details</source>
+            <translation>Details</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxDescription">
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxImportance">
+            <source>Importance</source>
+            <translation>Wichtigkeit</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxPass">
+            <source>Password</source>
+            <translation>Passwort</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxCreation">
+            <source>Last modified</source>
+            <translation>Zuletzt geändert</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxExpiry">
+            <source>Expiry date</source>
+            <translation>Ablaufdatum</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxUser">
+            <source>User name</source>
+            <translation>Benutzername</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxUrl">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxComment">
+            <source>Comment</source>
+            <translation>Kommentar</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxCategory">
+            <source>Category</source>
+            <translation>Kategorie</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxCustomFields">
+            <source>Custom Fields</source>
+            <translation>Benutzerdefinierte Felder</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxTANs">
+            <source>TANs</source>
+            <translation>TANs</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxAttachments">
+            <source>Attachments</source>
+            <translation>Anhänge</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxType">
+            <source>Type</source>
+            <translation>Typ</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxLastAccessed">
+            <source>Last accessed</source>
+            <translation>Letzter Zugriff</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxTags">
+            <source>Tags</source>
+            <translation>Tags</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxAuthor">
+            <source>Author</source>
+            <translation>Autor</translation>
+        </message>
+        <message id="TfrmHTMLReport.grpGeneral">
+            <source>General</source>
+            <translation>Allgemein</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblTitle">
+            <source>Title:</source>
+            <translation>Titel:</translation>
+        </message>
+        <message id="TfrmHTMLReport.rbPortrait">
+            <source>Portrait orientation</source>
+            <translation>Hochformat</translation>
+        </message>
+        <message id="TfrmHTMLReport.rbLandscape">
+            <source>Landscape orientation</source>
+            <translation>Querformat</translation>
+        </message>
+        <message id="TfrmHTMLReport.grpMargins">
+            <source>Margins (mm)</source>
+            <translation>Ränder (mm)</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblLeft">
+            <source>Left:</source>
+            <translation>Links:</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblTop">
+            <source>Top:</source>
+            <translation>Oben:</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblRight">
+            <source>Right:</source>
+            <translation>Rechts:</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblBottom">
+            <source>Bottom:</source>
+            <translation>Unten:</translation>
+        </message>
+        <message id="TfrmHTMLReport.grpFonts">
+            <source>Fonts</source>
+            <translation>Schriftarten</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblTitleFont">
+            <source>Title:</source>
+            <translation>Titel:</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblGroupsFont">
+            <source>Folders:</source>
+            <translation>Ordner:</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblEntriesFont">
+            <source>Entries:</source>
+            <translation>Einträge:</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtClickFont">
+            <source>Click here to change the font.</source>
+            <translation>Hier klicken, um die Schriftart zu ändern.</translation>
+        </message>
+        <message id="TfrmHTMLReport.btnPrint">
+            <source>Print</source>
+            <translation>Drucken</translation>
+        </message>
+        <message id="TfrmHTMLReport.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmHTMLReport.acFirst">
+            <source>First</source>
+            <translation>Erste</translation>
+        </message>
+        <message id="TfrmHTMLReport.acFirst.Hint">
+            <source>First page</source>
+            <translation>Erste Seite</translation>
+        </message>
+        <message id="TfrmHTMLReport.acPrevious">
+            <source>Previous page</source>
+            <translation>Vorherige Seite</translation>
+        </message>
+        <message id="TfrmHTMLReport.acPrevious.Hint">
+            <source>Previous page</source>
+            <translation>Vorherige Seite</translation>
+        </message>
+        <message id="TfrmHTMLReport.acNext">
+            <source>Next</source>
+            <translation>Nächste</translation>
+        </message>
+        <message id="TfrmHTMLReport.acNext.Hint">
+            <source>Next page</source>
+            <translation>Nächste Seite</translation>
+        </message>
+        <message id="TfrmHTMLReport.acLast">
+            <source>Last</source>
+            <translation>Letzte</translation>
+        </message>
+        <message id="TfrmHTMLReport.acLast.Hint">
+            <source>Last page</source>
+            <translation>Letzte Seite</translation>
+        </message>
+        <message id="TfrmHTMLReport.acZoomOut">
+            <source>Zoom Out</source>
+            <translation>Verkleinern</translation>
+        </message>
+        <message id="TfrmHTMLReport.acZoomIn">
+            <source>Zoom In</source>
+            <translation>Vergrößern</translation>
+        </message>
+        <message id="TfrmHTMLReport.tbZoom.Hint">
+            <source>Zoom</source>
+            <translation>Zoom</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtPageFit">
+            <source>Page Fit</source>
+            <translation>Ganze Seite</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtPageWidth">
+            <source>Page Width</source>
+            <translation>Seitenbreite</translation>
+        </message>
+        <message id="TfrmHTMLReport.acExport">
+            <source>Export to PDF</source>
+            <translation>Als PDF exportieren</translation>
+        </message>
+        <message id="TfrmHTMLReport.acViewContent">
+            <source>Content</source>
+            <translation>Inhalt</translation>
+        </message>
+        <message id="TfrmHTMLReport.acViewLayout">
+            <source>Layout</source>
+            <translation>Layout</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmIgnoreSites</name>
         <message id="TfrmIgnoreSites.Caption">
             <source>Edit List</source>
@@ -6164,6 +6527,10 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <source>Error updating item on server.</source>
             <translation>Fehler beim Aktualisieren des Eintrags auf dem Server.</translation>
         </message>
+        <message id="TfrmPassMain.IDS_49">
+            <source>Do not show this warning again.</source>
+            <translation>Diese Warnung nicht mehr anzeigen.</translation>
+        </message>
         <message id="TfrmPassMain.IDS_749">
             <source>Shortcut to %s</source>
             <translation>Verknüpfung mit %s</translation>
@@ -6183,130 +6550,6 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
         <message id="TfrmPassMain.txtCategoriesRefused">
             <source>The server refused these category changes:</source>
             <translation>Der Server hat diese Änderungen der Kategorien abgelehnt:</translation>
-        </message>
-        <message id="TfrmPassMain.acUpGroup">
-            <source>Up one level</source>
-            <translation>Eine Ebene nach oben</translation>
-        </message>
-        <message id="TfrmPassMain.acBackGroup">
-            <source>Back</source>
-            <translation>Zurück</translation>
-        </message>
-        <message id="TfrmPassMain.acForwardGroup">
-            <source>Forward</source>
-            <translation>Vorwärts</translation>
-        </message>
-        <message id="TfrmPassMain.acExpandAll">
-            <source>Expand</source>
-            <translation>Aufklappen</translation>
-        </message>
-        <message id="TfrmPassMain.acCollapseAll">
-            <source>Collapse</source>
-            <translation>Zuklappen</translation>
-        </message>
-        <message id="TfrmPassMain.miSortGroup">
-            <source>Sort by</source>
-            <translation>Sortieren nach</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupNone">
-            <source>Custom order</source>
-            <translation>Eigene Reihenfolge</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupName">
-            <source>Name</source>
-            <translation>Name</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupCategory">
-            <source>Category</source>
-            <translation>Kategorie</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupAsc">
-            <source>Ascending</source>
-            <translation>Aufsteigend</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupDesc">
-            <source>Descending</source>
-            <translation>Absteigend</translation>
-        </message>
-        <message id="TfrmPassMain.acFavorites">
-            <source>Favorites</source>
-            <translation>Favoriten</translation>
-        </message>
-        <message id="TfrmPassMain.acEditCategories">
-            <source>Edit Categories...</source>
-            <translation>Kategorien bearbeiten...</translation>
-        </message>
-        <message id="TfrmPassMain.acOpenPath">
-            <source>Open containing folder</source>
-            <translation>Enthaltenden Ordner öffnen</translation>
-        </message>
-        <message id="TfrmPassMain.acByImportance">
-            <source>Importance</source>
-            <translation>Wichtigkeit</translation>
-        </message>
-        <message id="TfrmPassMain.acByDescription">
-            <source>Description</source>
-            <translation>Beschreibung</translation>
-        </message>
-        <message id="TfrmPassMain.acByNumber">
-            <source>Custom sort</source>
-            <translation>Eigene Sortierung</translation>
-        </message>
-        <message id="TfrmPassMain.acByURL">
-            <source>URL</source>
-            <translation>URL</translation>
-        </message>
-        <message id="TfrmPassMain.acByUsername">
-            <source>Username</source>
-            <translation>Benutzername</translation>
-        </message>
-        <message id="TfrmPassMain.acByPassword">
-            <source>Password</source>
-            <translation>Passwort</translation>
-        </message>
-        <message id="TfrmPassMain.acByType">
-            <source>Type</source>
-            <translation>Typ</translation>
-        </message>
-        <message id="TfrmPassMain.acByModified">
-            <source>Modified</source>
-            <translation>Geändert</translation>
-        </message>
-        <message id="TfrmPassMain.acByExpiring">
-            <source>Expiry date</source>
-            <translation>Ablaufdatum</translation>
-        </message>
-        <message id="TfrmPassMain.acByCategory">
-            <source>Category</source>
-            <translation>Kategorie</translation>
-        </message>
-        <message id="TfrmPassMain.acByComment">
-            <source>Comments</source>
-            <translation>Kommentare</translation>
-        </message>
-        <message id="TfrmPassMain.acByAccessed">
-            <source>Last accessed</source>
-            <translation>Letzter Zugriff</translation>
-        </message>
-        <message id="TfrmPassMain.acSortAsc">
-            <source>Ascending</source>
-            <translation>Aufsteigend</translation>
-        </message>
-        <message id="TfrmPassMain.acSortDesc">
-            <source>Descending</source>
-            <translation>Absteigend</translation>
-        </message>
-        <message id="TfrmPassMain.acGroupNone">
-            <source>No grouping</source>
-            <translation>Keine Gruppierung</translation>
-        </message>
-        <message id="TfrmPassMain.acGroupType">
-            <source>Group by type</source>
-            <translation>Nach Typ gruppieren</translation>
-        </message>
-        <message id="TfrmPassMain.acGroupCategory">
-            <source>Group by category</source>
-            <translation>Nach Kategorie gruppieren</translation>
         </message>
         <message id="TfrmPassMain.IDS_923">
             <source>Recycle Bin</source>
@@ -6376,6 +6619,42 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <source>My Passwords</source>
             <translation>Meine Passwörter</translation>
         </message>
+        <message id="TfrmPassMain.IDS_CouldNotDeleteObjects">
+            <source>Could not delete one or more objects. Error:</source>
+            <translation>Ein oder mehrere Objekte konnten nicht gelöscht werden. Fehler:</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_93">
+            <source>This generates new passwords for the selected entries. Are you sure you want to continue?</source>
+            <translation>Dadurch werden neue Passwörter für die ausgewählten Einträge erzeugt. Möchten Sie wirklich fortfahren?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_1a">
+            <source>Error locking the item.</source>
+            <translation>Fehler beim Sperren des Elements.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72">
+            <source>The &quot;Document&quot; entry type requires the PSWE format (version 10.5 or higher).</source>
+            <translation>Der Eintragstyp &quot;Dokument&quot; erfordert das PSWE-Format (Version 10.5 oder höher).</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72b">
+            <source>Do you want to convert your file to PSWE database?</source>
+            <translation>Möchten Sie Ihre Datei in eine PSWE-Datenbank umwandeln?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72A">
+            <source>The database &quot;%s&quot; has been successfully converted.</source>
+            <translation>Die Datenbank &quot;%s&quot; wurde erfolgreich umgewandelt.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_91">
+            <source>Revoke access rights</source>
+            <translation>Zugriffsrechte entziehen</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_92">
+            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
+            <translation>Möchten Sie anderen Benutzern des Norvane Servers den Zugriff auf die ausgewählten Einträge wirklich entziehen?</translation>
+        </message>
+        <message id="TfrmPassMain.txtAccessRevoked">
+            <source>The access rights of the selected entries were revoked.</source>
+            <translation>Die Zugriffsrechte der ausgewählten Einträge wurden entzogen.</translation>
+        </message>
         <message id="TfrmPassMain.IDS_GP">
             <source>Total: %d Folders; %d Entries</source>
             <translation>Gesamt: %d Ordner; %d Einträge</translation>
@@ -6383,30 +6662,6 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
         <message id="TfrmPassMain.txtSelected">
             <source>%d item(s) selected</source>
             <translation>%d Element(e) ausgewählt</translation>
-        </message>
-        <message id="TfrmPassMain.miAddEntry2">
-            <source>New</source>
-            <translation>Neu</translation>
-        </message>
-        <message id="TfrmPassMain.miTANs2">
-            <source>TAN</source>
-            <translation>TAN</translation>
-        </message>
-        <message id="TfrmPassMain.miCustomfields2">
-            <source>Custom fields</source>
-            <translation>Benutzerdefinierte Felder</translation>
-        </message>
-        <message id="TfrmPassMain.miOpenURL2">
-            <source>Open URL with</source>
-            <translation>URL öffnen mit</translation>
-        </message>
-        <message id="TfrmPassMain.miSort2">
-            <source>Sort by</source>
-            <translation>Sortieren nach</translation>
-        </message>
-        <message id="TfrmPassMain.miGrouping2">
-            <source>Group by</source>
-            <translation>Gruppieren nach</translation>
         </message>
         <message id="TfrmPassMain.IDS_NewGroup">
             <source>New Folder</source>
@@ -6456,26 +6711,6 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <source>Microsoft Edge</source>
             <translation>Microsoft Edge</translation>
         </message>
-        <message id="TfrmPassMain.IDS_56">
-            <source>We need your help:</source>
-            <translation>Wir brauchen Ihre Hilfe:</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_57">
-            <source>Please take 5 minutes to complete our survey.</source>
-            <translation>Bitte nehmen Sie sich 5 Minuten Zeit für unsere Umfrage.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_58">
-            <source>Take survey</source>
-            <translation>An Umfrage teilnehmen</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_59">
-            <source>Remind me later</source>
-            <translation>Später erinnern</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_60">
-            <source>Do not ask again</source>
-            <translation>Nicht mehr fragen</translation>
-        </message>
         <message id="TfrmPassMain.IDS_PWDServerSignedIn">
             <source> - [%s] - %s</source>
             <translation> - [%s] - %s</translation>
@@ -6499,6 +6734,38 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
         <message id="TfrmPassMain.IDS_286">
             <source>You are still running the program in the Beginner Mode. Would you like to switch to the Expert Mode and get access to additional features?</source>
             <translation>Sie verwenden das Programm noch im Einsteigermodus. Möchten Sie in den Expertenmodus wechseln und Zugriff auf weitere Funktionen erhalten?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_56">
+            <source>We need your help:</source>
+            <translation>Wir brauchen Ihre Hilfe:</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_57">
+            <source>Please take 5 minutes to complete our survey.</source>
+            <translation>Bitte nehmen Sie sich 5 Minuten Zeit für unsere Umfrage.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_58">
+            <source>Take survey</source>
+            <translation>An Umfrage teilnehmen</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_59">
+            <source>Remind me later</source>
+            <translation>Später erinnern</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_60">
+            <source>Do not ask again</source>
+            <translation>Nicht mehr fragen</translation>
+        </message>
+        <message id="TfrmPassMain.ID_DirError">
+            <source>Directory %s does not exist!</source>
+            <translation>Das Verzeichnis %s existiert nicht!</translation>
+        </message>
+        <message id="TfrmPassMain.ID_NoBackup">
+            <source>Could not create backup file!</source>
+            <translation>Die Sicherungsdatei konnte nicht erstellt werden!</translation>
+        </message>
+        <message id="TfrmPassMain.txtBackup">
+            <source>Backup file created.</source>
+            <translation>Sicherungsdatei erstellt.</translation>
         </message>
         <message id="TfrmPassMain.ID_PassInDic">
             <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
@@ -6728,26 +6995,6 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <source>Active TAN (%s)</source>
             <translation>Aktive TAN (%s)</translation>
         </message>
-        <message id="TfrmPassMain.IDS_78">
-            <source>Active TAN (%s)</source>
-            <translation>Aktive TAN (%s)</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_79">
-            <source>Copy TAN %s to clipboard</source>
-            <translation>TAN %s in die Zwischenablage kopieren</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_80">
-            <source>Edit TAN %s</source>
-            <translation>TAN %s bearbeiten</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_81">
-            <source>Mark TAN %s as used</source>
-            <translation>TAN %s als verbraucht markieren</translation>
-        </message>
-        <message id="TfrmPassMain.txtTANItem">
-            <source>TAN #%s</source>
-            <translation>TAN #%s</translation>
-        </message>
         <message id="TfrmPassMain.txtNoTAN">
             <source>N/A</source>
             <translation>k. A.</translation>
@@ -6760,18 +7007,6 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <source>Remote backup</source>
             <translation>Entfernte Sicherung</translation>
         </message>
-        <message id="TfrmPassMain.ID_DirError">
-            <source>Directory %s does not exist!</source>
-            <translation>Das Verzeichnis %s existiert nicht!</translation>
-        </message>
-        <message id="TfrmPassMain.ID_NoBackup">
-            <source>Could not create backup file!</source>
-            <translation>Die Sicherungsdatei konnte nicht erstellt werden!</translation>
-        </message>
-        <message id="TfrmPassMain.txtBackup">
-            <source>Backup file created.</source>
-            <translation>Sicherungsdatei erstellt.</translation>
-        </message>
         <message id="TfrmPassMain.acDeleteComplete">
             <source>Delete</source>
             <translation>Löschen</translation>
@@ -6779,42 +7014,6 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
         <message id="TfrmPassMain.acRevokeAccess">
             <source>Revoke access</source>
             <translation>Zugriff entziehen</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_CouldNotDeleteObjects">
-            <source>Could not delete one or more objects. Error:</source>
-            <translation>Ein oder mehrere Objekte konnten nicht gelöscht werden. Fehler:</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_93">
-            <source>This generates new passwords for the selected entries. Are you sure you want to continue?</source>
-            <translation>Dadurch werden neue Passwörter für die ausgewählten Einträge erzeugt. Möchten Sie wirklich fortfahren?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_1a">
-            <source>Error locking the item.</source>
-            <translation>Fehler beim Sperren des Elements.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72">
-            <source>The &quot;Document&quot; entry type requires the PSWE format (version 10.5 or higher).</source>
-            <translation>Der Eintragstyp &quot;Dokument&quot; erfordert das PSWE-Format (Version 10.5 oder höher).</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72b">
-            <source>Do you want to convert your file to PSWE database?</source>
-            <translation>Möchten Sie Ihre Datei in eine PSWE-Datenbank umwandeln?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72A">
-            <source>The database &quot;%s&quot; has been successfully converted.</source>
-            <translation>Die Datenbank &quot;%s&quot; wurde erfolgreich umgewandelt.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_91">
-            <source>Revoke access rights</source>
-            <translation>Zugriffsrechte entziehen</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_92">
-            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
-            <translation>Möchten Sie anderen Benutzern des Norvane Servers den Zugriff auf die ausgewählten Einträge wirklich entziehen?</translation>
-        </message>
-        <message id="TfrmPassMain.txtAccessRevoked">
-            <source>The access rights of the selected entries were revoked.</source>
-            <translation>Die Zugriffsrechte der ausgewählten Einträge wurden entzogen.</translation>
         </message>
         <message id="TfrmPassMain.acExpertMode">
             <source>Expert mode</source>
@@ -6903,30 +7102,6 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
         <message id="TfrmPassMain.acServerRefresh">
             <source>Refresh</source>
             <translation>Aktualisieren</translation>
-        </message>
-        <message id="TfrmPassMain.acSupport">
-            <source>Online support</source>
-            <translation>Online-Support</translation>
-        </message>
-        <message id="TfrmPassMain.acNVOnline">
-            <source>Home page</source>
-            <translation>Homepage</translation>
-        </message>
-        <message id="TfrmPassMain.txtReadOnly">
-            <source>[Read Only]</source>
-            <translation>[Schreibgeschützt]</translation>
-        </message>
-        <message id="TfrmPassMain.ID_CustomMode">
-            <source>Custom Mode</source>
-            <translation>Benutzerdefinierter Modus</translation>
-        </message>
-        <message id="TfrmPassMain.ID_ExpertMode">
-            <source>Expert Mode</source>
-            <translation>Expertenmodus</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_49">
-            <source>Do not show this warning again.</source>
-            <translation>Diese Warnung nicht mehr anzeigen.</translation>
         </message>
         <message id="TfrmPassMain.acPrintFolder">
             <source>Print</source>
@@ -7060,25 +7235,161 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <source>Uploading to this kind of location is not available in this version.</source>
             <translation>Das Hochladen an diese Art von Speicherort ist in dieser Version nicht verfügbar.</translation>
         </message>
+        <message id="TfrmPassMain.acSupport">
+            <source>Online support</source>
+            <translation>Online-Support</translation>
+        </message>
+        <message id="TfrmPassMain.acNVOnline">
+            <source>Home page</source>
+            <translation>Homepage</translation>
+        </message>
+        <message id="TfrmPassMain.txtReadOnly">
+            <source>[Read Only]</source>
+            <translation>[Schreibgeschützt]</translation>
+        </message>
+        <message id="TfrmPassMain.ID_CustomMode">
+            <source>Custom Mode</source>
+            <translation>Benutzerdefinierter Modus</translation>
+        </message>
+        <message id="TfrmPassMain.ID_ExpertMode">
+            <source>Expert Mode</source>
+            <translation>Expertenmodus</translation>
+        </message>
+        <message id="TfrmPassMain.acUpGroup">
+            <source>Up one level</source>
+            <translation>Eine Ebene nach oben</translation>
+        </message>
+        <message id="TfrmPassMain.acBackGroup">
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message id="TfrmPassMain.acForwardGroup">
+            <source>Forward</source>
+            <translation>Vorwärts</translation>
+        </message>
+        <message id="TfrmPassMain.acExpandAll">
+            <source>Expand</source>
+            <translation>Aufklappen</translation>
+        </message>
+        <message id="TfrmPassMain.acCollapseAll">
+            <source>Collapse</source>
+            <translation>Zuklappen</translation>
+        </message>
+        <message id="TfrmPassMain.miSortGroup">
+            <source>Sort by</source>
+            <translation>Sortieren nach</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupNone">
+            <source>Custom order</source>
+            <translation>Eigene Reihenfolge</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupName">
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupCategory">
+            <source>Category</source>
+            <translation>Kategorie</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupAsc">
+            <source>Ascending</source>
+            <translation>Aufsteigend</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupDesc">
+            <source>Descending</source>
+            <translation>Absteigend</translation>
+        </message>
+        <message id="TfrmPassMain.acFavorites">
+            <source>Favorites</source>
+            <translation>Favoriten</translation>
+        </message>
+        <message id="TfrmPassMain.acEditCategories">
+            <source>Edit Categories...</source>
+            <translation>Kategorien bearbeiten...</translation>
+        </message>
+        <message id="TfrmPassMain.acOpenPath">
+            <source>Open containing folder</source>
+            <translation>Enthaltenden Ordner öffnen</translation>
+        </message>
+        <message id="TfrmPassMain.acByImportance">
+            <source>Importance</source>
+            <translation>Wichtigkeit</translation>
+        </message>
+        <message id="TfrmPassMain.acByDescription">
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message id="TfrmPassMain.acByNumber">
+            <source>Custom sort</source>
+            <translation>Eigene Sortierung</translation>
+        </message>
+        <message id="TfrmPassMain.acByURL">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmPassMain.acByUsername">
+            <source>Username</source>
+            <translation>Benutzername</translation>
+        </message>
+        <message id="TfrmPassMain.acByPassword">
+            <source>Password</source>
+            <translation>Passwort</translation>
+        </message>
+        <message id="TfrmPassMain.acByType">
+            <source>Type</source>
+            <translation>Typ</translation>
+        </message>
+        <message id="TfrmPassMain.acByModified">
+            <source>Modified</source>
+            <translation>Geändert</translation>
+        </message>
+        <message id="TfrmPassMain.acByExpiring">
+            <source>Expiry date</source>
+            <translation>Ablaufdatum</translation>
+        </message>
+        <message id="TfrmPassMain.acByCategory">
+            <source>Category</source>
+            <translation>Kategorie</translation>
+        </message>
+        <message id="TfrmPassMain.acByComment">
+            <source>Comments</source>
+            <translation>Kommentare</translation>
+        </message>
+        <message id="TfrmPassMain.acByAccessed">
+            <source>Last accessed</source>
+            <translation>Letzter Zugriff</translation>
+        </message>
+        <message id="TfrmPassMain.acSortAsc">
+            <source>Ascending</source>
+            <translation>Aufsteigend</translation>
+        </message>
+        <message id="TfrmPassMain.acSortDesc">
+            <source>Descending</source>
+            <translation>Absteigend</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupNone">
+            <source>No grouping</source>
+            <translation>Keine Gruppierung</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupType">
+            <source>Group by type</source>
+            <translation>Nach Typ gruppieren</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupCategory">
+            <source>Group by category</source>
+            <translation>Nach Kategorie gruppieren</translation>
+        </message>
         <message id="TfrmPassMain.btnRestoreMainWindow">
             <source>Main Window</source>
             <translation>Hauptfenster</translation>
         </message>
-        <message id="TfrmPassMain.btnMaximize.Hint">
-            <source>Maximize</source>
-            <translation>Maximieren</translation>
-        </message>
-        <message id="TfrmPassMain.btnClose.Hint">
-            <source>Close</source>
-            <translation>Schließen</translation>
+        <message id="TfrmPassMain.pmiClose">
+            <source>Exit</source>
+            <translation>Beenden</translation>
         </message>
         <message id="TfrmPassMain.btnCloseNotify.Hint">
             <source>Close</source>
             <translation>Schließen</translation>
-        </message>
-        <message id="TfrmPassMain.pmiClose">
-            <source>Exit</source>
-            <translation>Beenden</translation>
         </message>
         <message id="TfrmPassMain.edtSearch.TextHint">
             <source>Search entry</source>
@@ -7103,6 +7414,50 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
         <message id="TfrmPassMain.acStartSearch">
             <source>Start Search</source>
             <translation>Suche starten</translation>
+        </message>
+        <message id="TfrmPassMain.miAddEntry2">
+            <source>New</source>
+            <translation>Neu</translation>
+        </message>
+        <message id="TfrmPassMain.miTANs2">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmPassMain.miCustomfields2">
+            <source>Custom fields</source>
+            <translation>Benutzerdefinierte Felder</translation>
+        </message>
+        <message id="TfrmPassMain.miOpenURL2">
+            <source>Open URL with</source>
+            <translation>URL öffnen mit</translation>
+        </message>
+        <message id="TfrmPassMain.miSort2">
+            <source>Sort by</source>
+            <translation>Sortieren nach</translation>
+        </message>
+        <message id="TfrmPassMain.miGrouping2">
+            <source>Group by</source>
+            <translation>Gruppieren nach</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_78">
+            <source>Active TAN (%s)</source>
+            <translation>Aktive TAN (%s)</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_79">
+            <source>Copy TAN %s to clipboard</source>
+            <translation>TAN %s in die Zwischenablage kopieren</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_80">
+            <source>Edit TAN %s</source>
+            <translation>TAN %s bearbeiten</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_81">
+            <source>Mark TAN %s as used</source>
+            <translation>TAN %s als verbraucht markieren</translation>
+        </message>
+        <message id="TfrmPassMain.txtTANItem">
+            <source>TAN #%s</source>
+            <translation>TAN #%s</translation>
         </message>
         <message id="TfrmPassMain.miFile">
             <source>&amp;File</source>
@@ -7251,6 +7606,14 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
         <message id="TfrmPassMain.acLargeMinibarIcons">
             <source>Large icons</source>
             <translation>Große Symbole</translation>
+        </message>
+        <message id="TfrmPassMain.btnMaximize.Hint">
+            <source>Maximize</source>
+            <translation>Maximieren</translation>
+        </message>
+        <message id="TfrmPassMain.btnClose.Hint">
+            <source>Close</source>
+            <translation>Schließen</translation>
         </message>
         <message id="TfrmPassMain.strSUsername">
             <source>User name</source>

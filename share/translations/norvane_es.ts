@@ -3644,6 +3644,369 @@ Would you like to apply the change to all sub-items?</source>
         </message>
     </context>
     <context>
+        <name>TfrmHTMLReport</name>
+        <message id="TfrmHTMLReport.Caption">
+            <source>Print Entries</source>
+            <translation>Imprimir entradas</translation>
+        </message>
+        <message id="TfrmHTMLReport.IDS_5">
+            <source>Attachment:</source>
+            <translation>Adjunto:</translation>
+        </message>
+        <message id="TfrmHTMLReport.IDS_6">
+            <source>Page %d of %d</source>
+            <translation>Página %d de %d</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSUsername">
+            <source>User name</source>
+            <translation>Nombre de usuario</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSPassword">
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSLastModified">
+            <source>Last modified:</source>
+            <translation>Última modificación:</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSExpiryDate">
+            <source>Expiry date:</source>
+            <translation>Fecha de caducidad:</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSImportance">
+            <source>Importance:</source>
+            <translation>Importancia:</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSComments">
+            <source>Comments:</source>
+            <translation>Comentarios:</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSCategory">
+            <source>Category:</source>
+            <translation>Categoría:</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSTags">
+            <source>Tags:</source>
+            <translation>Etiquetas:</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSAuthor">
+            <source>Author:</source>
+            <translation>Autor:</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtUnableToWrite">
+            <source>Unable to write to %s</source>
+            <translation>No se puede escribir en %s</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtNoPrinter">
+            <source>No printer driver is currently installed.</source>
+            <translation>No hay ningún controlador de impresora instalado.</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtPrinterFailed">
+            <source>The printer could not print the pages.</source>
+            <translation>La impresora no pudo imprimir las páginas.</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtPdfFiles">
+            <source>PDF files (*.pdf)</source>
+            <translation>Archivos PDF (*.pdf)</translation>
+        </message>
+        <message id="TfrmHTMLReport.grpEntries">
+            <source>Print entries</source>
+            <translation>Entradas a imprimir</translation>
+        </message>
+        <message id="TfrmHTMLReport.grpFields">
+            <source>Print fields</source>
+            <translation>Campos a imprimir</translation>
+        </message>
+        <message id="TfrmHTMLReport.rbPrintAll">
+            <source>All passwords</source>
+            <translation>Todas las contraseñas</translation>
+        </message>
+        <message id="TfrmHTMLReport.rbPrintSelected">
+            <source>Selected passwords:</source>
+            <translation>Contraseñas seleccionadas:</translation>
+        </message>
+        <message id="TfrmHTMLReport.chkRecursive">
+            <source>Include sub-folders</source>
+            <translation>Incluir subcarpetas</translation>
+        </message>
+        <message id="TfrmHTMLReport.colName">
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblSortColumn">
+            <source>Ordered by:</source>
+            <translation>Ordenado por:</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblSortOrder">
+            <source>Direction:</source>
+            <translation>Dirección:</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort0">
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort1">
+            <source>Importance</source>
+            <translation>Importancia</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort2">
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort3">
+            <source>Modification Date</source>
+            <translation>Fecha de modificación</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort4">
+            <source>Expiration Date</source>
+            <translation>Fecha de caducidad</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort5">
+            <source>User Name</source>
+            <translation>Nombre de usuario</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort6">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort7">
+            <source>Comment</source>
+            <translation>Comentario</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort8">
+            <source>Category</source>
+            <translation>Categoría</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtAscending">
+            <source>ascending</source>
+            <translation>ascendente</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtDescending">
+            <source>descending</source>
+            <translation>descendente</translation>
+        </message>
+        <message id="TfrmHTMLReport.tbCheckAll">
+            <source>Check All</source>
+            <translation>Marcar todo</translation>
+        </message>
+        <message id="TfrmHTMLReport.tbUncheckAll">
+            <source>Uncheck All</source>
+            <translation>Desmarcar todo</translation>
+        </message>
+        <message id="TfrmHTMLReport.TBXItem3">
+            <source>Invert Selection</source>
+            <translation>Invertir la selección</translation>
+        </message>
+        <message id="TfrmHTMLReport.tbxIcons">
+            <source>Icons</source>
+            <translation>Iconos</translation>
+        </message>
+        <message id="TfrmHTMLReport.tbxSmallIcons">
+            <source>Small Icons</source>
+            <translation>Iconos pequeños</translation>
+        </message>
+        <message id="TfrmHTMLReport.tbxList">
+            <source>List</source>
+            <translation>Lista</translation>
+        </message>
+        <message id="TfrmHTMLReport.tbxDetails">
+            <source>Details</source>
+            <translation>Detalles</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxDescription">
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxImportance">
+            <source>Importance</source>
+            <translation>Importancia</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxPass">
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxCreation">
+            <source>Last modified</source>
+            <translation>Última modificación</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxExpiry">
+            <source>Expiry date</source>
+            <translation>Fecha de caducidad</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxUser">
+            <source>User name</source>
+            <translation>Nombre de usuario</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxUrl">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxComment">
+            <source>Comment</source>
+            <translation>Comentario</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxCategory">
+            <source>Category</source>
+            <translation>Categoría</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxCustomFields">
+            <source>Custom Fields</source>
+            <translation>Campos personalizados</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxTANs">
+            <source>TANs</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxAttachments">
+            <source>Attachments</source>
+            <translation>Adjuntos</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxType">
+            <source>Type</source>
+            <translation>Tipo</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxLastAccessed">
+            <source>Last accessed</source>
+            <translation>Último acceso</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxTags">
+            <source>Tags</source>
+            <translation>Etiquetas</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxAuthor">
+            <source>Author</source>
+            <translation>Autor</translation>
+        </message>
+        <message id="TfrmHTMLReport.grpGeneral">
+            <source>General</source>
+            <translation>General</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblTitle">
+            <source>Title:</source>
+            <translation>Título:</translation>
+        </message>
+        <message id="TfrmHTMLReport.rbPortrait">
+            <source>Portrait orientation</source>
+            <translation>Orientación vertical</translation>
+        </message>
+        <message id="TfrmHTMLReport.rbLandscape">
+            <source>Landscape orientation</source>
+            <translation>Orientación horizontal</translation>
+        </message>
+        <message id="TfrmHTMLReport.grpMargins">
+            <source>Margins (mm)</source>
+            <translation>Márgenes (mm)</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblLeft">
+            <source>Left:</source>
+            <translation>Izquierda:</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblTop">
+            <source>Top:</source>
+            <translation>Arriba:</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblRight">
+            <source>Right:</source>
+            <translation>Derecha:</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblBottom">
+            <source>Bottom:</source>
+            <translation>Abajo:</translation>
+        </message>
+        <message id="TfrmHTMLReport.grpFonts">
+            <source>Fonts</source>
+            <translation>Fuentes</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblTitleFont">
+            <source>Title:</source>
+            <translation>Título:</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblGroupsFont">
+            <source>Folders:</source>
+            <translation>Carpetas:</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblEntriesFont">
+            <source>Entries:</source>
+            <translation>Entradas:</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtClickFont">
+            <source>Click here to change the font.</source>
+            <translation>Haga clic aquí para cambiar la fuente.</translation>
+        </message>
+        <message id="TfrmHTMLReport.btnPrint">
+            <source>Print</source>
+            <translation>Imprimir</translation>
+        </message>
+        <message id="TfrmHTMLReport.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmHTMLReport.acFirst">
+            <source>First</source>
+            <translation>Primera</translation>
+        </message>
+        <message id="TfrmHTMLReport.acFirst.Hint">
+            <source>First page</source>
+            <translation>Primera página</translation>
+        </message>
+        <message id="TfrmHTMLReport.acPrevious">
+            <source>Previous page</source>
+            <translation>Página anterior</translation>
+        </message>
+        <message id="TfrmHTMLReport.acPrevious.Hint">
+            <source>Previous page</source>
+            <translation>Página anterior</translation>
+        </message>
+        <message id="TfrmHTMLReport.acNext">
+            <source>Next</source>
+            <translation>Siguiente</translation>
+        </message>
+        <message id="TfrmHTMLReport.acNext.Hint">
+            <source>Next page</source>
+            <translation>Página siguiente</translation>
+        </message>
+        <message id="TfrmHTMLReport.acLast">
+            <source>Last</source>
+            <translation>Última</translation>
+        </message>
+        <message id="TfrmHTMLReport.acLast.Hint">
+            <source>Last page</source>
+            <translation>Última página</translation>
+        </message>
+        <message id="TfrmHTMLReport.acZoomOut">
+            <source>Zoom Out</source>
+            <translation>Alejar</translation>
+        </message>
+        <message id="TfrmHTMLReport.acZoomIn">
+            <source>Zoom In</source>
+            <translation>Acercar</translation>
+        </message>
+        <message id="TfrmHTMLReport.tbZoom.Hint">
+            <source>Zoom</source>
+            <translation>Zoom</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtPageFit">
+            <source>Page Fit</source>
+            <translation>Página completa</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtPageWidth">
+            <source>Page Width</source>
+            <translation>Ancho de página</translation>
+        </message>
+        <message id="TfrmHTMLReport.acExport">
+            <source>Export to PDF</source>
+            <translation>Exportar a PDF</translation>
+        </message>
+        <message id="TfrmHTMLReport.acViewContent">
+            <source>Content</source>
+            <translation>Contenido</translation>
+        </message>
+        <message id="TfrmHTMLReport.acViewLayout">
+            <source>Layout</source>
+            <translation>Diseño</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmIgnoreSites</name>
         <message id="TfrmIgnoreSites.Caption">
             <source>Edit List</source>
@@ -6164,6 +6527,10 @@ Do you really want to create the new entry?</source>
             <source>Error updating item on server.</source>
             <translation>Error al actualizar el elemento en el servidor.</translation>
         </message>
+        <message id="TfrmPassMain.IDS_49">
+            <source>Do not show this warning again.</source>
+            <translation>No volver a mostrar esta advertencia.</translation>
+        </message>
         <message id="TfrmPassMain.IDS_749">
             <source>Shortcut to %s</source>
             <translation>Acceso directo a %s</translation>
@@ -6183,130 +6550,6 @@ Do you really want to create the new entry?</source>
         <message id="TfrmPassMain.txtCategoriesRefused">
             <source>The server refused these category changes:</source>
             <translation>El servidor ha rechazado estos cambios de categorías:</translation>
-        </message>
-        <message id="TfrmPassMain.acUpGroup">
-            <source>Up one level</source>
-            <translation>Subir un nivel</translation>
-        </message>
-        <message id="TfrmPassMain.acBackGroup">
-            <source>Back</source>
-            <translation>Atrás</translation>
-        </message>
-        <message id="TfrmPassMain.acForwardGroup">
-            <source>Forward</source>
-            <translation>Adelante</translation>
-        </message>
-        <message id="TfrmPassMain.acExpandAll">
-            <source>Expand</source>
-            <translation>Expandir</translation>
-        </message>
-        <message id="TfrmPassMain.acCollapseAll">
-            <source>Collapse</source>
-            <translation>Contraer</translation>
-        </message>
-        <message id="TfrmPassMain.miSortGroup">
-            <source>Sort by</source>
-            <translation>Ordenar por</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupNone">
-            <source>Custom order</source>
-            <translation>Orden personalizado</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupName">
-            <source>Name</source>
-            <translation>Nombre</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupCategory">
-            <source>Category</source>
-            <translation>Categoría</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupAsc">
-            <source>Ascending</source>
-            <translation>Ascendente</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupDesc">
-            <source>Descending</source>
-            <translation>Descendente</translation>
-        </message>
-        <message id="TfrmPassMain.acFavorites">
-            <source>Favorites</source>
-            <translation>Favoritos</translation>
-        </message>
-        <message id="TfrmPassMain.acEditCategories">
-            <source>Edit Categories...</source>
-            <translation>Editar categorías...</translation>
-        </message>
-        <message id="TfrmPassMain.acOpenPath">
-            <source>Open containing folder</source>
-            <translation>Abrir carpeta contenedora</translation>
-        </message>
-        <message id="TfrmPassMain.acByImportance">
-            <source>Importance</source>
-            <translation>Importancia</translation>
-        </message>
-        <message id="TfrmPassMain.acByDescription">
-            <source>Description</source>
-            <translation>Descripción</translation>
-        </message>
-        <message id="TfrmPassMain.acByNumber">
-            <source>Custom sort</source>
-            <translation>Orden personalizado</translation>
-        </message>
-        <message id="TfrmPassMain.acByURL">
-            <source>URL</source>
-            <translation>URL</translation>
-        </message>
-        <message id="TfrmPassMain.acByUsername">
-            <source>Username</source>
-            <translation>Usuario</translation>
-        </message>
-        <message id="TfrmPassMain.acByPassword">
-            <source>Password</source>
-            <translation>Contraseña</translation>
-        </message>
-        <message id="TfrmPassMain.acByType">
-            <source>Type</source>
-            <translation>Tipo</translation>
-        </message>
-        <message id="TfrmPassMain.acByModified">
-            <source>Modified</source>
-            <translation>Modificado</translation>
-        </message>
-        <message id="TfrmPassMain.acByExpiring">
-            <source>Expiry date</source>
-            <translation>Fecha de caducidad</translation>
-        </message>
-        <message id="TfrmPassMain.acByCategory">
-            <source>Category</source>
-            <translation>Categoría</translation>
-        </message>
-        <message id="TfrmPassMain.acByComment">
-            <source>Comments</source>
-            <translation>Comentarios</translation>
-        </message>
-        <message id="TfrmPassMain.acByAccessed">
-            <source>Last accessed</source>
-            <translation>Último acceso</translation>
-        </message>
-        <message id="TfrmPassMain.acSortAsc">
-            <source>Ascending</source>
-            <translation>Ascendente</translation>
-        </message>
-        <message id="TfrmPassMain.acSortDesc">
-            <source>Descending</source>
-            <translation>Descendente</translation>
-        </message>
-        <message id="TfrmPassMain.acGroupNone">
-            <source>No grouping</source>
-            <translation>Sin agrupar</translation>
-        </message>
-        <message id="TfrmPassMain.acGroupType">
-            <source>Group by type</source>
-            <translation>Agrupar por tipo</translation>
-        </message>
-        <message id="TfrmPassMain.acGroupCategory">
-            <source>Group by category</source>
-            <translation>Agrupar por categoría</translation>
         </message>
         <message id="TfrmPassMain.IDS_923">
             <source>Recycle Bin</source>
@@ -6376,6 +6619,42 @@ Do you really want to create the new entry?</source>
             <source>My Passwords</source>
             <translation>Mis contraseñas</translation>
         </message>
+        <message id="TfrmPassMain.IDS_CouldNotDeleteObjects">
+            <source>Could not delete one or more objects. Error:</source>
+            <translation>No se pudieron eliminar uno o varios objetos. Error:</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_93">
+            <source>This generates new passwords for the selected entries. Are you sure you want to continue?</source>
+            <translation>Se generarán nuevas contraseñas para las entradas seleccionadas. ¿Seguro que desea continuar?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_1a">
+            <source>Error locking the item.</source>
+            <translation>Error al bloquear el elemento.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72">
+            <source>The &quot;Document&quot; entry type requires the PSWE format (version 10.5 or higher).</source>
+            <translation>El tipo de entrada &quot;Documento&quot; requiere el formato PSWE (versión 10.5 o superior).</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72b">
+            <source>Do you want to convert your file to PSWE database?</source>
+            <translation>¿Desea convertir su archivo en una base de datos PSWE?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72A">
+            <source>The database &quot;%s&quot; has been successfully converted.</source>
+            <translation>La base de datos &quot;%s&quot; se ha convertido correctamente.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_91">
+            <source>Revoke access rights</source>
+            <translation>Revocar derechos de acceso</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_92">
+            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
+            <translation>¿Seguro que desea retirar a los demás usuarios de Norvane Server el acceso a las entradas seleccionadas?</translation>
+        </message>
+        <message id="TfrmPassMain.txtAccessRevoked">
+            <source>The access rights of the selected entries were revoked.</source>
+            <translation>Se han revocado los derechos de acceso de las entradas seleccionadas.</translation>
+        </message>
         <message id="TfrmPassMain.IDS_GP">
             <source>Total: %d Folders; %d Entries</source>
             <translation>Total: %d carpetas; %d entradas</translation>
@@ -6383,30 +6662,6 @@ Do you really want to create the new entry?</source>
         <message id="TfrmPassMain.txtSelected">
             <source>%d item(s) selected</source>
             <translation>%d elemento(s) seleccionado(s)</translation>
-        </message>
-        <message id="TfrmPassMain.miAddEntry2">
-            <source>New</source>
-            <translation>Nuevo</translation>
-        </message>
-        <message id="TfrmPassMain.miTANs2">
-            <source>TAN</source>
-            <translation>TAN</translation>
-        </message>
-        <message id="TfrmPassMain.miCustomfields2">
-            <source>Custom fields</source>
-            <translation>Campos personalizados</translation>
-        </message>
-        <message id="TfrmPassMain.miOpenURL2">
-            <source>Open URL with</source>
-            <translation>Abrir URL con</translation>
-        </message>
-        <message id="TfrmPassMain.miSort2">
-            <source>Sort by</source>
-            <translation>Ordenar por</translation>
-        </message>
-        <message id="TfrmPassMain.miGrouping2">
-            <source>Group by</source>
-            <translation>Agrupar por</translation>
         </message>
         <message id="TfrmPassMain.IDS_NewGroup">
             <source>New Folder</source>
@@ -6456,26 +6711,6 @@ Do you really want to create the new entry?</source>
             <source>Microsoft Edge</source>
             <translation>Microsoft Edge</translation>
         </message>
-        <message id="TfrmPassMain.IDS_56">
-            <source>We need your help:</source>
-            <translation>Necesitamos su ayuda:</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_57">
-            <source>Please take 5 minutes to complete our survey.</source>
-            <translation>Dedique 5 minutos a completar nuestra encuesta.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_58">
-            <source>Take survey</source>
-            <translation>Hacer la encuesta</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_59">
-            <source>Remind me later</source>
-            <translation>Recordármelo más tarde</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_60">
-            <source>Do not ask again</source>
-            <translation>No volver a preguntar</translation>
-        </message>
         <message id="TfrmPassMain.IDS_PWDServerSignedIn">
             <source> - [%s] - %s</source>
             <translation> - [%s] - %s</translation>
@@ -6499,6 +6734,38 @@ Do you really want to create the new entry?</source>
         <message id="TfrmPassMain.IDS_286">
             <source>You are still running the program in the Beginner Mode. Would you like to switch to the Expert Mode and get access to additional features?</source>
             <translation>Todavía está usando el programa en el modo principiante. ¿Desea cambiar al modo experto y acceder a funciones adicionales?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_56">
+            <source>We need your help:</source>
+            <translation>Necesitamos su ayuda:</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_57">
+            <source>Please take 5 minutes to complete our survey.</source>
+            <translation>Dedique 5 minutos a completar nuestra encuesta.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_58">
+            <source>Take survey</source>
+            <translation>Hacer la encuesta</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_59">
+            <source>Remind me later</source>
+            <translation>Recordármelo más tarde</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_60">
+            <source>Do not ask again</source>
+            <translation>No volver a preguntar</translation>
+        </message>
+        <message id="TfrmPassMain.ID_DirError">
+            <source>Directory %s does not exist!</source>
+            <translation>¡El directorio %s no existe!</translation>
+        </message>
+        <message id="TfrmPassMain.ID_NoBackup">
+            <source>Could not create backup file!</source>
+            <translation>¡No se pudo crear el archivo de copia de seguridad!</translation>
+        </message>
+        <message id="TfrmPassMain.txtBackup">
+            <source>Backup file created.</source>
+            <translation>Archivo de copia de seguridad creado.</translation>
         </message>
         <message id="TfrmPassMain.ID_PassInDic">
             <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
@@ -6728,26 +6995,6 @@ Do you really want to create the new entry?</source>
             <source>Active TAN (%s)</source>
             <translation>TAN activo (%s)</translation>
         </message>
-        <message id="TfrmPassMain.IDS_78">
-            <source>Active TAN (%s)</source>
-            <translation>TAN activo (%s)</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_79">
-            <source>Copy TAN %s to clipboard</source>
-            <translation>Copiar TAN %s al portapapeles</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_80">
-            <source>Edit TAN %s</source>
-            <translation>Editar TAN %s</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_81">
-            <source>Mark TAN %s as used</source>
-            <translation>Marcar TAN %s como usado</translation>
-        </message>
-        <message id="TfrmPassMain.txtTANItem">
-            <source>TAN #%s</source>
-            <translation>TAN n.º %s</translation>
-        </message>
         <message id="TfrmPassMain.txtNoTAN">
             <source>N/A</source>
             <translation>N/D</translation>
@@ -6760,18 +7007,6 @@ Do you really want to create the new entry?</source>
             <source>Remote backup</source>
             <translation>Copia de seguridad remota</translation>
         </message>
-        <message id="TfrmPassMain.ID_DirError">
-            <source>Directory %s does not exist!</source>
-            <translation>¡El directorio %s no existe!</translation>
-        </message>
-        <message id="TfrmPassMain.ID_NoBackup">
-            <source>Could not create backup file!</source>
-            <translation>¡No se pudo crear el archivo de copia de seguridad!</translation>
-        </message>
-        <message id="TfrmPassMain.txtBackup">
-            <source>Backup file created.</source>
-            <translation>Archivo de copia de seguridad creado.</translation>
-        </message>
         <message id="TfrmPassMain.acDeleteComplete">
             <source>Delete</source>
             <translation>Eliminar</translation>
@@ -6779,42 +7014,6 @@ Do you really want to create the new entry?</source>
         <message id="TfrmPassMain.acRevokeAccess">
             <source>Revoke access</source>
             <translation>Revocar acceso</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_CouldNotDeleteObjects">
-            <source>Could not delete one or more objects. Error:</source>
-            <translation>No se pudieron eliminar uno o varios objetos. Error:</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_93">
-            <source>This generates new passwords for the selected entries. Are you sure you want to continue?</source>
-            <translation>Se generarán nuevas contraseñas para las entradas seleccionadas. ¿Seguro que desea continuar?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_1a">
-            <source>Error locking the item.</source>
-            <translation>Error al bloquear el elemento.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72">
-            <source>The &quot;Document&quot; entry type requires the PSWE format (version 10.5 or higher).</source>
-            <translation>El tipo de entrada &quot;Documento&quot; requiere el formato PSWE (versión 10.5 o superior).</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72b">
-            <source>Do you want to convert your file to PSWE database?</source>
-            <translation>¿Desea convertir su archivo en una base de datos PSWE?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72A">
-            <source>The database &quot;%s&quot; has been successfully converted.</source>
-            <translation>La base de datos &quot;%s&quot; se ha convertido correctamente.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_91">
-            <source>Revoke access rights</source>
-            <translation>Revocar derechos de acceso</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_92">
-            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
-            <translation>¿Seguro que desea retirar a los demás usuarios de Norvane Server el acceso a las entradas seleccionadas?</translation>
-        </message>
-        <message id="TfrmPassMain.txtAccessRevoked">
-            <source>The access rights of the selected entries were revoked.</source>
-            <translation>Se han revocado los derechos de acceso de las entradas seleccionadas.</translation>
         </message>
         <message id="TfrmPassMain.acExpertMode">
             <source>Expert mode</source>
@@ -6903,30 +7102,6 @@ Do you really want to create the new entry?</source>
         <message id="TfrmPassMain.acServerRefresh">
             <source>Refresh</source>
             <translation>Actualizar</translation>
-        </message>
-        <message id="TfrmPassMain.acSupport">
-            <source>Online support</source>
-            <translation>Soporte en línea</translation>
-        </message>
-        <message id="TfrmPassMain.acNVOnline">
-            <source>Home page</source>
-            <translation>Página de inicio</translation>
-        </message>
-        <message id="TfrmPassMain.txtReadOnly">
-            <source>[Read Only]</source>
-            <translation>[Solo lectura]</translation>
-        </message>
-        <message id="TfrmPassMain.ID_CustomMode">
-            <source>Custom Mode</source>
-            <translation>Modo personalizado</translation>
-        </message>
-        <message id="TfrmPassMain.ID_ExpertMode">
-            <source>Expert Mode</source>
-            <translation>Modo experto</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_49">
-            <source>Do not show this warning again.</source>
-            <translation>No volver a mostrar esta advertencia.</translation>
         </message>
         <message id="TfrmPassMain.acPrintFolder">
             <source>Print</source>
@@ -7060,25 +7235,161 @@ Do you really want to create the new entry?</source>
             <source>Uploading to this kind of location is not available in this version.</source>
             <translation>La subida a este tipo de ubicación no está disponible en esta versión.</translation>
         </message>
+        <message id="TfrmPassMain.acSupport">
+            <source>Online support</source>
+            <translation>Soporte en línea</translation>
+        </message>
+        <message id="TfrmPassMain.acNVOnline">
+            <source>Home page</source>
+            <translation>Página de inicio</translation>
+        </message>
+        <message id="TfrmPassMain.txtReadOnly">
+            <source>[Read Only]</source>
+            <translation>[Solo lectura]</translation>
+        </message>
+        <message id="TfrmPassMain.ID_CustomMode">
+            <source>Custom Mode</source>
+            <translation>Modo personalizado</translation>
+        </message>
+        <message id="TfrmPassMain.ID_ExpertMode">
+            <source>Expert Mode</source>
+            <translation>Modo experto</translation>
+        </message>
+        <message id="TfrmPassMain.acUpGroup">
+            <source>Up one level</source>
+            <translation>Subir un nivel</translation>
+        </message>
+        <message id="TfrmPassMain.acBackGroup">
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message id="TfrmPassMain.acForwardGroup">
+            <source>Forward</source>
+            <translation>Adelante</translation>
+        </message>
+        <message id="TfrmPassMain.acExpandAll">
+            <source>Expand</source>
+            <translation>Expandir</translation>
+        </message>
+        <message id="TfrmPassMain.acCollapseAll">
+            <source>Collapse</source>
+            <translation>Contraer</translation>
+        </message>
+        <message id="TfrmPassMain.miSortGroup">
+            <source>Sort by</source>
+            <translation>Ordenar por</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupNone">
+            <source>Custom order</source>
+            <translation>Orden personalizado</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupName">
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupCategory">
+            <source>Category</source>
+            <translation>Categoría</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupAsc">
+            <source>Ascending</source>
+            <translation>Ascendente</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupDesc">
+            <source>Descending</source>
+            <translation>Descendente</translation>
+        </message>
+        <message id="TfrmPassMain.acFavorites">
+            <source>Favorites</source>
+            <translation>Favoritos</translation>
+        </message>
+        <message id="TfrmPassMain.acEditCategories">
+            <source>Edit Categories...</source>
+            <translation>Editar categorías...</translation>
+        </message>
+        <message id="TfrmPassMain.acOpenPath">
+            <source>Open containing folder</source>
+            <translation>Abrir carpeta contenedora</translation>
+        </message>
+        <message id="TfrmPassMain.acByImportance">
+            <source>Importance</source>
+            <translation>Importancia</translation>
+        </message>
+        <message id="TfrmPassMain.acByDescription">
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message id="TfrmPassMain.acByNumber">
+            <source>Custom sort</source>
+            <translation>Orden personalizado</translation>
+        </message>
+        <message id="TfrmPassMain.acByURL">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmPassMain.acByUsername">
+            <source>Username</source>
+            <translation>Usuario</translation>
+        </message>
+        <message id="TfrmPassMain.acByPassword">
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message id="TfrmPassMain.acByType">
+            <source>Type</source>
+            <translation>Tipo</translation>
+        </message>
+        <message id="TfrmPassMain.acByModified">
+            <source>Modified</source>
+            <translation>Modificado</translation>
+        </message>
+        <message id="TfrmPassMain.acByExpiring">
+            <source>Expiry date</source>
+            <translation>Fecha de caducidad</translation>
+        </message>
+        <message id="TfrmPassMain.acByCategory">
+            <source>Category</source>
+            <translation>Categoría</translation>
+        </message>
+        <message id="TfrmPassMain.acByComment">
+            <source>Comments</source>
+            <translation>Comentarios</translation>
+        </message>
+        <message id="TfrmPassMain.acByAccessed">
+            <source>Last accessed</source>
+            <translation>Último acceso</translation>
+        </message>
+        <message id="TfrmPassMain.acSortAsc">
+            <source>Ascending</source>
+            <translation>Ascendente</translation>
+        </message>
+        <message id="TfrmPassMain.acSortDesc">
+            <source>Descending</source>
+            <translation>Descendente</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupNone">
+            <source>No grouping</source>
+            <translation>Sin agrupar</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupType">
+            <source>Group by type</source>
+            <translation>Agrupar por tipo</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupCategory">
+            <source>Group by category</source>
+            <translation>Agrupar por categoría</translation>
+        </message>
         <message id="TfrmPassMain.btnRestoreMainWindow">
             <source>Main Window</source>
             <translation>Ventana principal</translation>
         </message>
-        <message id="TfrmPassMain.btnMaximize.Hint">
-            <source>Maximize</source>
-            <translation>Maximizar</translation>
-        </message>
-        <message id="TfrmPassMain.btnClose.Hint">
-            <source>Close</source>
-            <translation>Cerrar</translation>
+        <message id="TfrmPassMain.pmiClose">
+            <source>Exit</source>
+            <translation>Salir</translation>
         </message>
         <message id="TfrmPassMain.btnCloseNotify.Hint">
             <source>Close</source>
             <translation>Cerrar</translation>
-        </message>
-        <message id="TfrmPassMain.pmiClose">
-            <source>Exit</source>
-            <translation>Salir</translation>
         </message>
         <message id="TfrmPassMain.edtSearch.TextHint">
             <source>Search entry</source>
@@ -7103,6 +7414,50 @@ Do you really want to create the new entry?</source>
         <message id="TfrmPassMain.acStartSearch">
             <source>Start Search</source>
             <translation>Iniciar búsqueda</translation>
+        </message>
+        <message id="TfrmPassMain.miAddEntry2">
+            <source>New</source>
+            <translation>Nuevo</translation>
+        </message>
+        <message id="TfrmPassMain.miTANs2">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmPassMain.miCustomfields2">
+            <source>Custom fields</source>
+            <translation>Campos personalizados</translation>
+        </message>
+        <message id="TfrmPassMain.miOpenURL2">
+            <source>Open URL with</source>
+            <translation>Abrir URL con</translation>
+        </message>
+        <message id="TfrmPassMain.miSort2">
+            <source>Sort by</source>
+            <translation>Ordenar por</translation>
+        </message>
+        <message id="TfrmPassMain.miGrouping2">
+            <source>Group by</source>
+            <translation>Agrupar por</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_78">
+            <source>Active TAN (%s)</source>
+            <translation>TAN activo (%s)</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_79">
+            <source>Copy TAN %s to clipboard</source>
+            <translation>Copiar TAN %s al portapapeles</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_80">
+            <source>Edit TAN %s</source>
+            <translation>Editar TAN %s</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_81">
+            <source>Mark TAN %s as used</source>
+            <translation>Marcar TAN %s como usado</translation>
+        </message>
+        <message id="TfrmPassMain.txtTANItem">
+            <source>TAN #%s</source>
+            <translation>TAN n.º %s</translation>
         </message>
         <message id="TfrmPassMain.miFile">
             <source>&amp;File</source>
@@ -7251,6 +7606,14 @@ Do you really want to create the new entry?</source>
         <message id="TfrmPassMain.acLargeMinibarIcons">
             <source>Large icons</source>
             <translation>Iconos grandes</translation>
+        </message>
+        <message id="TfrmPassMain.btnMaximize.Hint">
+            <source>Maximize</source>
+            <translation>Maximizar</translation>
+        </message>
+        <message id="TfrmPassMain.btnClose.Hint">
+            <source>Close</source>
+            <translation>Cerrar</translation>
         </message>
         <message id="TfrmPassMain.strSUsername">
             <source>User name</source>

@@ -3644,6 +3644,369 @@ Voulez-vous appliquer la modification à tous les sous-éléments ?</translation
         </message>
     </context>
     <context>
+        <name>TfrmHTMLReport</name>
+        <message id="TfrmHTMLReport.Caption">
+            <source>Print Entries</source>
+            <translation>Imprimer les entrées</translation>
+        </message>
+        <message id="TfrmHTMLReport.IDS_5">
+            <source>Attachment:</source>
+            <translation>Pièce jointe :</translation>
+        </message>
+        <message id="TfrmHTMLReport.IDS_6">
+            <source>Page %d of %d</source>
+            <translation>Page %d sur %d</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSUsername">
+            <source>User name</source>
+            <translation>Nom d'utilisateur</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSPassword">
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSLastModified">
+            <source>Last modified:</source>
+            <translation>Dernière modification :</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSExpiryDate">
+            <source>Expiry date:</source>
+            <translation>Date d'expiration :</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSImportance">
+            <source>Importance:</source>
+            <translation>Importance :</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSComments">
+            <source>Comments:</source>
+            <translation>Commentaires :</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSCategory">
+            <source>Category:</source>
+            <translation>Catégorie :</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSTags">
+            <source>Tags:</source>
+            <translation>Étiquettes :</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSAuthor">
+            <source>Author:</source>
+            <translation>Auteur :</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtUnableToWrite">
+            <source>Unable to write to %s</source>
+            <translation>Impossible d'écrire dans %s</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtNoPrinter">
+            <source>No printer driver is currently installed.</source>
+            <translation>Aucun pilote d'imprimante n'est actuellement installé.</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtPrinterFailed">
+            <source>The printer could not print the pages.</source>
+            <translation>L'imprimante n'a pas pu imprimer les pages.</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtPdfFiles">
+            <source>PDF files (*.pdf)</source>
+            <translation>Fichiers PDF (*.pdf)</translation>
+        </message>
+        <message id="TfrmHTMLReport.grpEntries">
+            <source>Print entries</source>
+            <translation>Entrées à imprimer</translation>
+        </message>
+        <message id="TfrmHTMLReport.grpFields">
+            <source>Print fields</source>
+            <translation>Champs à imprimer</translation>
+        </message>
+        <message id="TfrmHTMLReport.rbPrintAll">
+            <source>All passwords</source>
+            <translation>Tous les mots de passe</translation>
+        </message>
+        <message id="TfrmHTMLReport.rbPrintSelected">
+            <source>Selected passwords:</source>
+            <translation>Mots de passe choisis :</translation>
+        </message>
+        <message id="TfrmHTMLReport.chkRecursive">
+            <source>Include sub-folders</source>
+            <translation>Inclure les sous-dossiers</translation>
+        </message>
+        <message id="TfrmHTMLReport.colName">
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblSortColumn">
+            <source>Ordered by:</source>
+            <translation>Trié par :</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblSortOrder">
+            <source>Direction:</source>
+            <translation>Sens :</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort0">
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort1">
+            <source>Importance</source>
+            <translation>Importance</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort2">
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort3">
+            <source>Modification Date</source>
+            <translation>Date de modification</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort4">
+            <source>Expiration Date</source>
+            <translation>Date d'expiration</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort5">
+            <source>User Name</source>
+            <translation>Nom d'utilisateur</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort6">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort7">
+            <source>Comment</source>
+            <translation>Commentaire</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort8">
+            <source>Category</source>
+            <translation>Catégorie</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtAscending">
+            <source>ascending</source>
+            <translation>croissant</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtDescending">
+            <source>descending</source>
+            <translation>décroissant</translation>
+        </message>
+        <message id="TfrmHTMLReport.tbCheckAll">
+            <source>Check All</source>
+            <translation>Tout cocher</translation>
+        </message>
+        <message id="TfrmHTMLReport.tbUncheckAll">
+            <source>Uncheck All</source>
+            <translation>Tout décocher</translation>
+        </message>
+        <message id="TfrmHTMLReport.TBXItem3">
+            <source>Invert Selection</source>
+            <translation>Inverser la sélection</translation>
+        </message>
+        <message id="TfrmHTMLReport.tbxIcons">
+            <source>Icons</source>
+            <translation>Icônes</translation>
+        </message>
+        <message id="TfrmHTMLReport.tbxSmallIcons">
+            <source>Small Icons</source>
+            <translation>Petites icônes</translation>
+        </message>
+        <message id="TfrmHTMLReport.tbxList">
+            <source>List</source>
+            <translation>Liste</translation>
+        </message>
+        <message id="TfrmHTMLReport.tbxDetails">
+            <source>Details</source>
+            <translation>Détails</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxDescription">
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxImportance">
+            <source>Importance</source>
+            <translation>Importance</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxPass">
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxCreation">
+            <source>Last modified</source>
+            <translation>Dernière modification</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxExpiry">
+            <source>Expiry date</source>
+            <translation>Date d'expiration</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxUser">
+            <source>User name</source>
+            <translation>Nom d'utilisateur</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxUrl">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxComment">
+            <source>Comment</source>
+            <translation>Commentaire</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxCategory">
+            <source>Category</source>
+            <translation>Catégorie</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxCustomFields">
+            <source>Custom Fields</source>
+            <translation>Champs personnalisés</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxTANs">
+            <source>TANs</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxAttachments">
+            <source>Attachments</source>
+            <translation>Pièces jointes</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxType">
+            <source>Type</source>
+            <translation>Type</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxLastAccessed">
+            <source>Last accessed</source>
+            <translation>Dernier accès</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxTags">
+            <source>Tags</source>
+            <translation>Étiquettes</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxAuthor">
+            <source>Author</source>
+            <translation>Auteur</translation>
+        </message>
+        <message id="TfrmHTMLReport.grpGeneral">
+            <source>General</source>
+            <translation>Général</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblTitle">
+            <source>Title:</source>
+            <translation>Titre :</translation>
+        </message>
+        <message id="TfrmHTMLReport.rbPortrait">
+            <source>Portrait orientation</source>
+            <translation>Orientation portrait</translation>
+        </message>
+        <message id="TfrmHTMLReport.rbLandscape">
+            <source>Landscape orientation</source>
+            <translation>Orientation paysage</translation>
+        </message>
+        <message id="TfrmHTMLReport.grpMargins">
+            <source>Margins (mm)</source>
+            <translation>Marges (mm)</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblLeft">
+            <source>Left:</source>
+            <translation>Gauche :</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblTop">
+            <source>Top:</source>
+            <translation>Haut :</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblRight">
+            <source>Right:</source>
+            <translation>Droite :</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblBottom">
+            <source>Bottom:</source>
+            <translation>Bas :</translation>
+        </message>
+        <message id="TfrmHTMLReport.grpFonts">
+            <source>Fonts</source>
+            <translation>Polices</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblTitleFont">
+            <source>Title:</source>
+            <translation>Titre :</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblGroupsFont">
+            <source>Folders:</source>
+            <translation>Dossiers :</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblEntriesFont">
+            <source>Entries:</source>
+            <translation>Entrées :</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtClickFont">
+            <source>Click here to change the font.</source>
+            <translation>Cliquez ici pour changer la police.</translation>
+        </message>
+        <message id="TfrmHTMLReport.btnPrint">
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message id="TfrmHTMLReport.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmHTMLReport.acFirst">
+            <source>First</source>
+            <translation>Première</translation>
+        </message>
+        <message id="TfrmHTMLReport.acFirst.Hint">
+            <source>First page</source>
+            <translation>Première page</translation>
+        </message>
+        <message id="TfrmHTMLReport.acPrevious">
+            <source>Previous page</source>
+            <translation>Page précédente</translation>
+        </message>
+        <message id="TfrmHTMLReport.acPrevious.Hint">
+            <source>Previous page</source>
+            <translation>Page précédente</translation>
+        </message>
+        <message id="TfrmHTMLReport.acNext">
+            <source>Next</source>
+            <translation>Suivante</translation>
+        </message>
+        <message id="TfrmHTMLReport.acNext.Hint">
+            <source>Next page</source>
+            <translation>Page suivante</translation>
+        </message>
+        <message id="TfrmHTMLReport.acLast">
+            <source>Last</source>
+            <translation>Dernière</translation>
+        </message>
+        <message id="TfrmHTMLReport.acLast.Hint">
+            <source>Last page</source>
+            <translation>Dernière page</translation>
+        </message>
+        <message id="TfrmHTMLReport.acZoomOut">
+            <source>Zoom Out</source>
+            <translation>Zoom arrière</translation>
+        </message>
+        <message id="TfrmHTMLReport.acZoomIn">
+            <source>Zoom In</source>
+            <translation>Zoom avant</translation>
+        </message>
+        <message id="TfrmHTMLReport.tbZoom.Hint">
+            <source>Zoom</source>
+            <translation>Zoom</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtPageFit">
+            <source>Page Fit</source>
+            <translation>Page entière</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtPageWidth">
+            <source>Page Width</source>
+            <translation>Largeur de page</translation>
+        </message>
+        <message id="TfrmHTMLReport.acExport">
+            <source>Export to PDF</source>
+            <translation>Exporter en PDF</translation>
+        </message>
+        <message id="TfrmHTMLReport.acViewContent">
+            <source>Content</source>
+            <translation>Contenu</translation>
+        </message>
+        <message id="TfrmHTMLReport.acViewLayout">
+            <source>Layout</source>
+            <translation>Mise en page</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmIgnoreSites</name>
         <message id="TfrmIgnoreSites.Caption">
             <source>Edit List</source>
@@ -6164,6 +6527,10 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>Error updating item on server.</source>
             <translation>Erreur lors de la mise à jour de l'élément sur le serveur.</translation>
         </message>
+        <message id="TfrmPassMain.IDS_49">
+            <source>Do not show this warning again.</source>
+            <translation>Ne plus afficher cet avertissement.</translation>
+        </message>
         <message id="TfrmPassMain.IDS_749">
             <source>Shortcut to %s</source>
             <translation>Raccourci vers %s</translation>
@@ -6183,130 +6550,6 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
         <message id="TfrmPassMain.txtCategoriesRefused">
             <source>The server refused these category changes:</source>
             <translation>Le serveur a refusé ces modifications de catégories :</translation>
-        </message>
-        <message id="TfrmPassMain.acUpGroup">
-            <source>Up one level</source>
-            <translation>Niveau supérieur</translation>
-        </message>
-        <message id="TfrmPassMain.acBackGroup">
-            <source>Back</source>
-            <translation>Précédent</translation>
-        </message>
-        <message id="TfrmPassMain.acForwardGroup">
-            <source>Forward</source>
-            <translation>Suivant</translation>
-        </message>
-        <message id="TfrmPassMain.acExpandAll">
-            <source>Expand</source>
-            <translation>Développer</translation>
-        </message>
-        <message id="TfrmPassMain.acCollapseAll">
-            <source>Collapse</source>
-            <translation>Réduire</translation>
-        </message>
-        <message id="TfrmPassMain.miSortGroup">
-            <source>Sort by</source>
-            <translation>Trier par</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupNone">
-            <source>Custom order</source>
-            <translation>Ordre personnalisé</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupName">
-            <source>Name</source>
-            <translation>Nom</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupCategory">
-            <source>Category</source>
-            <translation>Catégorie</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupAsc">
-            <source>Ascending</source>
-            <translation>Croissant</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupDesc">
-            <source>Descending</source>
-            <translation>Décroissant</translation>
-        </message>
-        <message id="TfrmPassMain.acFavorites">
-            <source>Favorites</source>
-            <translation>Favoris</translation>
-        </message>
-        <message id="TfrmPassMain.acEditCategories">
-            <source>Edit Categories...</source>
-            <translation>Modifier les catégories...</translation>
-        </message>
-        <message id="TfrmPassMain.acOpenPath">
-            <source>Open containing folder</source>
-            <translation>Ouvrir le dossier parent</translation>
-        </message>
-        <message id="TfrmPassMain.acByImportance">
-            <source>Importance</source>
-            <translation>Importance</translation>
-        </message>
-        <message id="TfrmPassMain.acByDescription">
-            <source>Description</source>
-            <translation>Description</translation>
-        </message>
-        <message id="TfrmPassMain.acByNumber">
-            <source>Custom sort</source>
-            <translation>Tri personnalisé</translation>
-        </message>
-        <message id="TfrmPassMain.acByURL">
-            <source>URL</source>
-            <translation>URL</translation>
-        </message>
-        <message id="TfrmPassMain.acByUsername">
-            <source>Username</source>
-            <translation>Nom d'utilisateur</translation>
-        </message>
-        <message id="TfrmPassMain.acByPassword">
-            <source>Password</source>
-            <translation>Mot de passe</translation>
-        </message>
-        <message id="TfrmPassMain.acByType">
-            <source>Type</source>
-            <translation>Type</translation>
-        </message>
-        <message id="TfrmPassMain.acByModified">
-            <source>Modified</source>
-            <translation>Modifié</translation>
-        </message>
-        <message id="TfrmPassMain.acByExpiring">
-            <source>Expiry date</source>
-            <translation>Date d'expiration</translation>
-        </message>
-        <message id="TfrmPassMain.acByCategory">
-            <source>Category</source>
-            <translation>Catégorie</translation>
-        </message>
-        <message id="TfrmPassMain.acByComment">
-            <source>Comments</source>
-            <translation>Commentaires</translation>
-        </message>
-        <message id="TfrmPassMain.acByAccessed">
-            <source>Last accessed</source>
-            <translation>Dernier accès</translation>
-        </message>
-        <message id="TfrmPassMain.acSortAsc">
-            <source>Ascending</source>
-            <translation>Croissant</translation>
-        </message>
-        <message id="TfrmPassMain.acSortDesc">
-            <source>Descending</source>
-            <translation>Décroissant</translation>
-        </message>
-        <message id="TfrmPassMain.acGroupNone">
-            <source>No grouping</source>
-            <translation>Aucun regroupement</translation>
-        </message>
-        <message id="TfrmPassMain.acGroupType">
-            <source>Group by type</source>
-            <translation>Regrouper par type</translation>
-        </message>
-        <message id="TfrmPassMain.acGroupCategory">
-            <source>Group by category</source>
-            <translation>Regrouper par catégorie</translation>
         </message>
         <message id="TfrmPassMain.IDS_923">
             <source>Recycle Bin</source>
@@ -6376,6 +6619,42 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>My Passwords</source>
             <translation>Mes mots de passe</translation>
         </message>
+        <message id="TfrmPassMain.IDS_CouldNotDeleteObjects">
+            <source>Could not delete one or more objects. Error:</source>
+            <translation>Impossible de supprimer un ou plusieurs objets. Erreur :</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_93">
+            <source>This generates new passwords for the selected entries. Are you sure you want to continue?</source>
+            <translation>Cette opération génère de nouveaux mots de passe pour les entrées sélectionnées. Voulez-vous vraiment continuer ?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_1a">
+            <source>Error locking the item.</source>
+            <translation>Erreur lors du verrouillage de l'élément.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72">
+            <source>The &quot;Document&quot; entry type requires the PSWE format (version 10.5 or higher).</source>
+            <translation>Le type d'entrée &quot;Document&quot; nécessite le format PSWE (version 10.5 ou supérieure).</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72b">
+            <source>Do you want to convert your file to PSWE database?</source>
+            <translation>Voulez-vous convertir votre fichier en base de données PSWE ?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72A">
+            <source>The database &quot;%s&quot; has been successfully converted.</source>
+            <translation>La base de données &quot;%s&quot; a été convertie avec succès.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_91">
+            <source>Revoke access rights</source>
+            <translation>Révoquer les droits d'accès</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_92">
+            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
+            <translation>Voulez-vous vraiment retirer aux autres utilisateurs de Norvane Server l'accès aux entrées sélectionnées ?</translation>
+        </message>
+        <message id="TfrmPassMain.txtAccessRevoked">
+            <source>The access rights of the selected entries were revoked.</source>
+            <translation>Les droits d'accès des entrées sélectionnées ont été révoqués.</translation>
+        </message>
         <message id="TfrmPassMain.IDS_GP">
             <source>Total: %d Folders; %d Entries</source>
             <translation>Total : %d dossiers ; %d entrées</translation>
@@ -6383,30 +6662,6 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
         <message id="TfrmPassMain.txtSelected">
             <source>%d item(s) selected</source>
             <translation>%d élément(s) sélectionné(s)</translation>
-        </message>
-        <message id="TfrmPassMain.miAddEntry2">
-            <source>New</source>
-            <translation>Nouveau</translation>
-        </message>
-        <message id="TfrmPassMain.miTANs2">
-            <source>TAN</source>
-            <translation>TAN</translation>
-        </message>
-        <message id="TfrmPassMain.miCustomfields2">
-            <source>Custom fields</source>
-            <translation>Champs personnalisés</translation>
-        </message>
-        <message id="TfrmPassMain.miOpenURL2">
-            <source>Open URL with</source>
-            <translation>Ouvrir l'URL avec</translation>
-        </message>
-        <message id="TfrmPassMain.miSort2">
-            <source>Sort by</source>
-            <translation>Trier par</translation>
-        </message>
-        <message id="TfrmPassMain.miGrouping2">
-            <source>Group by</source>
-            <translation>Grouper par</translation>
         </message>
         <message id="TfrmPassMain.IDS_NewGroup">
             <source>New Folder</source>
@@ -6456,26 +6711,6 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>Microsoft Edge</source>
             <translation>Microsoft Edge</translation>
         </message>
-        <message id="TfrmPassMain.IDS_56">
-            <source>We need your help:</source>
-            <translation>Nous avons besoin de votre aide :</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_57">
-            <source>Please take 5 minutes to complete our survey.</source>
-            <translation>Veuillez prendre 5 minutes pour répondre à notre enquête.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_58">
-            <source>Take survey</source>
-            <translation>Répondre à l'enquête</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_59">
-            <source>Remind me later</source>
-            <translation>Me le rappeler plus tard</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_60">
-            <source>Do not ask again</source>
-            <translation>Ne plus demander</translation>
-        </message>
         <message id="TfrmPassMain.IDS_PWDServerSignedIn">
             <source> - [%s] - %s</source>
             <translation> - [%s] - %s</translation>
@@ -6499,6 +6734,38 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
         <message id="TfrmPassMain.IDS_286">
             <source>You are still running the program in the Beginner Mode. Would you like to switch to the Expert Mode and get access to additional features?</source>
             <translation>Vous utilisez encore le programme en mode débutant. Voulez-vous passer au mode expert et accéder à des fonctions supplémentaires ?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_56">
+            <source>We need your help:</source>
+            <translation>Nous avons besoin de votre aide :</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_57">
+            <source>Please take 5 minutes to complete our survey.</source>
+            <translation>Veuillez prendre 5 minutes pour répondre à notre enquête.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_58">
+            <source>Take survey</source>
+            <translation>Répondre à l'enquête</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_59">
+            <source>Remind me later</source>
+            <translation>Me le rappeler plus tard</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_60">
+            <source>Do not ask again</source>
+            <translation>Ne plus demander</translation>
+        </message>
+        <message id="TfrmPassMain.ID_DirError">
+            <source>Directory %s does not exist!</source>
+            <translation>Le dossier %s n'existe pas !</translation>
+        </message>
+        <message id="TfrmPassMain.ID_NoBackup">
+            <source>Could not create backup file!</source>
+            <translation>Impossible de créer le fichier de sauvegarde !</translation>
+        </message>
+        <message id="TfrmPassMain.txtBackup">
+            <source>Backup file created.</source>
+            <translation>Fichier de sauvegarde créé.</translation>
         </message>
         <message id="TfrmPassMain.ID_PassInDic">
             <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
@@ -6728,26 +6995,6 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>Active TAN (%s)</source>
             <translation>TAN actif (%s)</translation>
         </message>
-        <message id="TfrmPassMain.IDS_78">
-            <source>Active TAN (%s)</source>
-            <translation>TAN actif (%s)</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_79">
-            <source>Copy TAN %s to clipboard</source>
-            <translation>Copier le TAN %s dans le presse-papiers</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_80">
-            <source>Edit TAN %s</source>
-            <translation>Modifier le TAN %s</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_81">
-            <source>Mark TAN %s as used</source>
-            <translation>Marquer le TAN %s comme utilisé</translation>
-        </message>
-        <message id="TfrmPassMain.txtTANItem">
-            <source>TAN #%s</source>
-            <translation>TAN n° %s</translation>
-        </message>
         <message id="TfrmPassMain.txtNoTAN">
             <source>N/A</source>
             <translation>N/D</translation>
@@ -6760,18 +7007,6 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>Remote backup</source>
             <translation>Sauvegarde distante</translation>
         </message>
-        <message id="TfrmPassMain.ID_DirError">
-            <source>Directory %s does not exist!</source>
-            <translation>Le dossier %s n'existe pas !</translation>
-        </message>
-        <message id="TfrmPassMain.ID_NoBackup">
-            <source>Could not create backup file!</source>
-            <translation>Impossible de créer le fichier de sauvegarde !</translation>
-        </message>
-        <message id="TfrmPassMain.txtBackup">
-            <source>Backup file created.</source>
-            <translation>Fichier de sauvegarde créé.</translation>
-        </message>
         <message id="TfrmPassMain.acDeleteComplete">
             <source>Delete</source>
             <translation>Supprimer</translation>
@@ -6779,42 +7014,6 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
         <message id="TfrmPassMain.acRevokeAccess">
             <source>Revoke access</source>
             <translation>Révoquer l'accès</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_CouldNotDeleteObjects">
-            <source>Could not delete one or more objects. Error:</source>
-            <translation>Impossible de supprimer un ou plusieurs objets. Erreur :</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_93">
-            <source>This generates new passwords for the selected entries. Are you sure you want to continue?</source>
-            <translation>Cette opération génère de nouveaux mots de passe pour les entrées sélectionnées. Voulez-vous vraiment continuer ?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_1a">
-            <source>Error locking the item.</source>
-            <translation>Erreur lors du verrouillage de l'élément.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72">
-            <source>The &quot;Document&quot; entry type requires the PSWE format (version 10.5 or higher).</source>
-            <translation>Le type d'entrée &quot;Document&quot; nécessite le format PSWE (version 10.5 ou supérieure).</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72b">
-            <source>Do you want to convert your file to PSWE database?</source>
-            <translation>Voulez-vous convertir votre fichier en base de données PSWE ?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72A">
-            <source>The database &quot;%s&quot; has been successfully converted.</source>
-            <translation>La base de données &quot;%s&quot; a été convertie avec succès.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_91">
-            <source>Revoke access rights</source>
-            <translation>Révoquer les droits d'accès</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_92">
-            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
-            <translation>Voulez-vous vraiment retirer aux autres utilisateurs de Norvane Server l'accès aux entrées sélectionnées ?</translation>
-        </message>
-        <message id="TfrmPassMain.txtAccessRevoked">
-            <source>The access rights of the selected entries were revoked.</source>
-            <translation>Les droits d'accès des entrées sélectionnées ont été révoqués.</translation>
         </message>
         <message id="TfrmPassMain.acExpertMode">
             <source>Expert mode</source>
@@ -6903,30 +7102,6 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
         <message id="TfrmPassMain.acServerRefresh">
             <source>Refresh</source>
             <translation>Actualiser</translation>
-        </message>
-        <message id="TfrmPassMain.acSupport">
-            <source>Online support</source>
-            <translation>Assistance en ligne</translation>
-        </message>
-        <message id="TfrmPassMain.acNVOnline">
-            <source>Home page</source>
-            <translation>Page d'accueil</translation>
-        </message>
-        <message id="TfrmPassMain.txtReadOnly">
-            <source>[Read Only]</source>
-            <translation>[Lecture seule]</translation>
-        </message>
-        <message id="TfrmPassMain.ID_CustomMode">
-            <source>Custom Mode</source>
-            <translation>Mode personnalisé</translation>
-        </message>
-        <message id="TfrmPassMain.ID_ExpertMode">
-            <source>Expert Mode</source>
-            <translation>Mode expert</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_49">
-            <source>Do not show this warning again.</source>
-            <translation>Ne plus afficher cet avertissement.</translation>
         </message>
         <message id="TfrmPassMain.acPrintFolder">
             <source>Print</source>
@@ -7060,25 +7235,161 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>Uploading to this kind of location is not available in this version.</source>
             <translation>L'envoi vers ce type d'emplacement n'est pas disponible dans cette version.</translation>
         </message>
+        <message id="TfrmPassMain.acSupport">
+            <source>Online support</source>
+            <translation>Assistance en ligne</translation>
+        </message>
+        <message id="TfrmPassMain.acNVOnline">
+            <source>Home page</source>
+            <translation>Page d'accueil</translation>
+        </message>
+        <message id="TfrmPassMain.txtReadOnly">
+            <source>[Read Only]</source>
+            <translation>[Lecture seule]</translation>
+        </message>
+        <message id="TfrmPassMain.ID_CustomMode">
+            <source>Custom Mode</source>
+            <translation>Mode personnalisé</translation>
+        </message>
+        <message id="TfrmPassMain.ID_ExpertMode">
+            <source>Expert Mode</source>
+            <translation>Mode expert</translation>
+        </message>
+        <message id="TfrmPassMain.acUpGroup">
+            <source>Up one level</source>
+            <translation>Niveau supérieur</translation>
+        </message>
+        <message id="TfrmPassMain.acBackGroup">
+            <source>Back</source>
+            <translation>Précédent</translation>
+        </message>
+        <message id="TfrmPassMain.acForwardGroup">
+            <source>Forward</source>
+            <translation>Suivant</translation>
+        </message>
+        <message id="TfrmPassMain.acExpandAll">
+            <source>Expand</source>
+            <translation>Développer</translation>
+        </message>
+        <message id="TfrmPassMain.acCollapseAll">
+            <source>Collapse</source>
+            <translation>Réduire</translation>
+        </message>
+        <message id="TfrmPassMain.miSortGroup">
+            <source>Sort by</source>
+            <translation>Trier par</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupNone">
+            <source>Custom order</source>
+            <translation>Ordre personnalisé</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupName">
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupCategory">
+            <source>Category</source>
+            <translation>Catégorie</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupAsc">
+            <source>Ascending</source>
+            <translation>Croissant</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupDesc">
+            <source>Descending</source>
+            <translation>Décroissant</translation>
+        </message>
+        <message id="TfrmPassMain.acFavorites">
+            <source>Favorites</source>
+            <translation>Favoris</translation>
+        </message>
+        <message id="TfrmPassMain.acEditCategories">
+            <source>Edit Categories...</source>
+            <translation>Modifier les catégories...</translation>
+        </message>
+        <message id="TfrmPassMain.acOpenPath">
+            <source>Open containing folder</source>
+            <translation>Ouvrir le dossier parent</translation>
+        </message>
+        <message id="TfrmPassMain.acByImportance">
+            <source>Importance</source>
+            <translation>Importance</translation>
+        </message>
+        <message id="TfrmPassMain.acByDescription">
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message id="TfrmPassMain.acByNumber">
+            <source>Custom sort</source>
+            <translation>Tri personnalisé</translation>
+        </message>
+        <message id="TfrmPassMain.acByURL">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmPassMain.acByUsername">
+            <source>Username</source>
+            <translation>Nom d'utilisateur</translation>
+        </message>
+        <message id="TfrmPassMain.acByPassword">
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message id="TfrmPassMain.acByType">
+            <source>Type</source>
+            <translation>Type</translation>
+        </message>
+        <message id="TfrmPassMain.acByModified">
+            <source>Modified</source>
+            <translation>Modifié</translation>
+        </message>
+        <message id="TfrmPassMain.acByExpiring">
+            <source>Expiry date</source>
+            <translation>Date d'expiration</translation>
+        </message>
+        <message id="TfrmPassMain.acByCategory">
+            <source>Category</source>
+            <translation>Catégorie</translation>
+        </message>
+        <message id="TfrmPassMain.acByComment">
+            <source>Comments</source>
+            <translation>Commentaires</translation>
+        </message>
+        <message id="TfrmPassMain.acByAccessed">
+            <source>Last accessed</source>
+            <translation>Dernier accès</translation>
+        </message>
+        <message id="TfrmPassMain.acSortAsc">
+            <source>Ascending</source>
+            <translation>Croissant</translation>
+        </message>
+        <message id="TfrmPassMain.acSortDesc">
+            <source>Descending</source>
+            <translation>Décroissant</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupNone">
+            <source>No grouping</source>
+            <translation>Aucun regroupement</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupType">
+            <source>Group by type</source>
+            <translation>Regrouper par type</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupCategory">
+            <source>Group by category</source>
+            <translation>Regrouper par catégorie</translation>
+        </message>
         <message id="TfrmPassMain.btnRestoreMainWindow">
             <source>Main Window</source>
             <translation>Fenêtre principale</translation>
         </message>
-        <message id="TfrmPassMain.btnMaximize.Hint">
-            <source>Maximize</source>
-            <translation>Agrandir</translation>
-        </message>
-        <message id="TfrmPassMain.btnClose.Hint">
-            <source>Close</source>
-            <translation>Fermer</translation>
+        <message id="TfrmPassMain.pmiClose">
+            <source>Exit</source>
+            <translation>Quitter</translation>
         </message>
         <message id="TfrmPassMain.btnCloseNotify.Hint">
             <source>Close</source>
             <translation>Fermer</translation>
-        </message>
-        <message id="TfrmPassMain.pmiClose">
-            <source>Exit</source>
-            <translation>Quitter</translation>
         </message>
         <message id="TfrmPassMain.edtSearch.TextHint">
             <source>Search entry</source>
@@ -7103,6 +7414,50 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
         <message id="TfrmPassMain.acStartSearch">
             <source>Start Search</source>
             <translation>Lancer la recherche</translation>
+        </message>
+        <message id="TfrmPassMain.miAddEntry2">
+            <source>New</source>
+            <translation>Nouveau</translation>
+        </message>
+        <message id="TfrmPassMain.miTANs2">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmPassMain.miCustomfields2">
+            <source>Custom fields</source>
+            <translation>Champs personnalisés</translation>
+        </message>
+        <message id="TfrmPassMain.miOpenURL2">
+            <source>Open URL with</source>
+            <translation>Ouvrir l'URL avec</translation>
+        </message>
+        <message id="TfrmPassMain.miSort2">
+            <source>Sort by</source>
+            <translation>Trier par</translation>
+        </message>
+        <message id="TfrmPassMain.miGrouping2">
+            <source>Group by</source>
+            <translation>Grouper par</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_78">
+            <source>Active TAN (%s)</source>
+            <translation>TAN actif (%s)</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_79">
+            <source>Copy TAN %s to clipboard</source>
+            <translation>Copier le TAN %s dans le presse-papiers</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_80">
+            <source>Edit TAN %s</source>
+            <translation>Modifier le TAN %s</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_81">
+            <source>Mark TAN %s as used</source>
+            <translation>Marquer le TAN %s comme utilisé</translation>
+        </message>
+        <message id="TfrmPassMain.txtTANItem">
+            <source>TAN #%s</source>
+            <translation>TAN n° %s</translation>
         </message>
         <message id="TfrmPassMain.miFile">
             <source>&amp;File</source>
@@ -7251,6 +7606,14 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
         <message id="TfrmPassMain.acLargeMinibarIcons">
             <source>Large icons</source>
             <translation>Grandes icônes</translation>
+        </message>
+        <message id="TfrmPassMain.btnMaximize.Hint">
+            <source>Maximize</source>
+            <translation>Agrandir</translation>
+        </message>
+        <message id="TfrmPassMain.btnClose.Hint">
+            <source>Close</source>
+            <translation>Fermer</translation>
         </message>
         <message id="TfrmPassMain.strSUsername">
             <source>User name</source>

@@ -3644,6 +3644,369 @@ Wilt u de wijziging op alle onderliggende items toepassen?</translation>
         </message>
     </context>
     <context>
+        <name>TfrmHTMLReport</name>
+        <message id="TfrmHTMLReport.Caption">
+            <source>Print Entries</source>
+            <translation>Items afdrukken</translation>
+        </message>
+        <message id="TfrmHTMLReport.IDS_5">
+            <source>Attachment:</source>
+            <translation>Bijlage:</translation>
+        </message>
+        <message id="TfrmHTMLReport.IDS_6">
+            <source>Page %d of %d</source>
+            <translation>Pagina %d van %d</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSUsername">
+            <source>User name</source>
+            <translation>Gebruikersnaam</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSPassword">
+            <source>Password</source>
+            <translation>Wachtwoord</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSLastModified">
+            <source>Last modified:</source>
+            <translation>Laatst gewijzigd:</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSExpiryDate">
+            <source>Expiry date:</source>
+            <translation>Vervaldatum:</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSImportance">
+            <source>Importance:</source>
+            <translation>Belang:</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSComments">
+            <source>Comments:</source>
+            <translation>Opmerkingen:</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSCategory">
+            <source>Category:</source>
+            <translation>Categorie:</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSTags">
+            <source>Tags:</source>
+            <translation>Tags:</translation>
+        </message>
+        <message id="TfrmHTMLReport.strSAuthor">
+            <source>Author:</source>
+            <translation>Auteur:</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtUnableToWrite">
+            <source>Unable to write to %s</source>
+            <translation>Kan niet schrijven naar %s</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtNoPrinter">
+            <source>No printer driver is currently installed.</source>
+            <translation>Er is momenteel geen printerstuurprogramma geïnstalleerd.</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtPrinterFailed">
+            <source>The printer could not print the pages.</source>
+            <translation>De printer kon de pagina's niet afdrukken.</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtPdfFiles">
+            <source>PDF files (*.pdf)</source>
+            <translation>PDF-bestanden (*.pdf)</translation>
+        </message>
+        <message id="TfrmHTMLReport.grpEntries">
+            <source>Print entries</source>
+            <translation>Items afdrukken</translation>
+        </message>
+        <message id="TfrmHTMLReport.grpFields">
+            <source>Print fields</source>
+            <translation>Velden afdrukken</translation>
+        </message>
+        <message id="TfrmHTMLReport.rbPrintAll">
+            <source>All passwords</source>
+            <translation>Alle wachtwoorden</translation>
+        </message>
+        <message id="TfrmHTMLReport.rbPrintSelected">
+            <source>Selected passwords:</source>
+            <translation>Geselecteerde wachtwoorden:</translation>
+        </message>
+        <message id="TfrmHTMLReport.chkRecursive">
+            <source>Include sub-folders</source>
+            <translation>Submappen opnemen</translation>
+        </message>
+        <message id="TfrmHTMLReport.colName">
+            <source>Name</source>
+            <translation>Naam</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblSortColumn">
+            <source>Ordered by:</source>
+            <translation>Gesorteerd op:</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblSortOrder">
+            <source>Direction:</source>
+            <translation>Richting:</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort0">
+            <source>Description</source>
+            <translation>Beschrijving</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort1">
+            <source>Importance</source>
+            <translation>Belang</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort2">
+            <source>Password</source>
+            <translation>Wachtwoord</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort3">
+            <source>Modification Date</source>
+            <translation>Wijzigingsdatum</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort4">
+            <source>Expiration Date</source>
+            <translation>Vervaldatum</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort5">
+            <source>User Name</source>
+            <translation>Gebruikersnaam</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort6">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort7">
+            <source>Comment</source>
+            <translation>Opmerking</translation>
+        </message>
+        <message id="TfrmHTMLReport.sort8">
+            <source>Category</source>
+            <translation>Categorie</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtAscending">
+            <source>ascending</source>
+            <translation>oplopend</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtDescending">
+            <source>descending</source>
+            <translation>aflopend</translation>
+        </message>
+        <message id="TfrmHTMLReport.tbCheckAll">
+            <source>Check All</source>
+            <translation>Alles aanvinken</translation>
+        </message>
+        <message id="TfrmHTMLReport.tbUncheckAll">
+            <source>Uncheck All</source>
+            <translation>Alles uitvinken</translation>
+        </message>
+        <message id="TfrmHTMLReport.TBXItem3">
+            <source>Invert Selection</source>
+            <translation>Selectie omkeren</translation>
+        </message>
+        <message id="TfrmHTMLReport.tbxIcons">
+            <source>Icons</source>
+            <translation>Pictogrammen</translation>
+        </message>
+        <message id="TfrmHTMLReport.tbxSmallIcons">
+            <source>Small Icons</source>
+            <translation>Kleine pictogrammen</translation>
+        </message>
+        <message id="TfrmHTMLReport.tbxList">
+            <source>List</source>
+            <translation>Lijst</translation>
+        </message>
+        <message id="TfrmHTMLReport.tbxDetails">
+            <source>Details</source>
+            <translation>Details</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxDescription">
+            <source>Description</source>
+            <translation>Beschrijving</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxImportance">
+            <source>Importance</source>
+            <translation>Belang</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxPass">
+            <source>Password</source>
+            <translation>Wachtwoord</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxCreation">
+            <source>Last modified</source>
+            <translation>Laatst gewijzigd</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxExpiry">
+            <source>Expiry date</source>
+            <translation>Vervaldatum</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxUser">
+            <source>User name</source>
+            <translation>Gebruikersnaam</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxUrl">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxComment">
+            <source>Comment</source>
+            <translation>Opmerking</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxCategory">
+            <source>Category</source>
+            <translation>Categorie</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxCustomFields">
+            <source>Custom Fields</source>
+            <translation>Aangepaste velden</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxTANs">
+            <source>TANs</source>
+            <translation>TAN's</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxAttachments">
+            <source>Attachments</source>
+            <translation>Bijlagen</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxType">
+            <source>Type</source>
+            <translation>Type</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxLastAccessed">
+            <source>Last accessed</source>
+            <translation>Laatst geopend</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxTags">
+            <source>Tags</source>
+            <translation>Tags</translation>
+        </message>
+        <message id="TfrmHTMLReport.ckboxAuthor">
+            <source>Author</source>
+            <translation>Auteur</translation>
+        </message>
+        <message id="TfrmHTMLReport.grpGeneral">
+            <source>General</source>
+            <translation>Algemeen</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblTitle">
+            <source>Title:</source>
+            <translation>Titel:</translation>
+        </message>
+        <message id="TfrmHTMLReport.rbPortrait">
+            <source>Portrait orientation</source>
+            <translation>Staand</translation>
+        </message>
+        <message id="TfrmHTMLReport.rbLandscape">
+            <source>Landscape orientation</source>
+            <translation>Liggend</translation>
+        </message>
+        <message id="TfrmHTMLReport.grpMargins">
+            <source>Margins (mm)</source>
+            <translation>Marges (mm)</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblLeft">
+            <source>Left:</source>
+            <translation>Links:</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblTop">
+            <source>Top:</source>
+            <translation>Boven:</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblRight">
+            <source>Right:</source>
+            <translation>Rechts:</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblBottom">
+            <source>Bottom:</source>
+            <translation>Onder:</translation>
+        </message>
+        <message id="TfrmHTMLReport.grpFonts">
+            <source>Fonts</source>
+            <translation>Lettertypen</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblTitleFont">
+            <source>Title:</source>
+            <translation>Titel:</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblGroupsFont">
+            <source>Folders:</source>
+            <translation>Mappen:</translation>
+        </message>
+        <message id="TfrmHTMLReport.lblEntriesFont">
+            <source>Entries:</source>
+            <translation>Items:</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtClickFont">
+            <source>Click here to change the font.</source>
+            <translation>Klik hier om het lettertype te wijzigen.</translation>
+        </message>
+        <message id="TfrmHTMLReport.btnPrint">
+            <source>Print</source>
+            <translation>Afdrukken</translation>
+        </message>
+        <message id="TfrmHTMLReport.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmHTMLReport.acFirst">
+            <source>First</source>
+            <translation>Eerste</translation>
+        </message>
+        <message id="TfrmHTMLReport.acFirst.Hint">
+            <source>First page</source>
+            <translation>Eerste pagina</translation>
+        </message>
+        <message id="TfrmHTMLReport.acPrevious">
+            <source>Previous page</source>
+            <translation>Vorige pagina</translation>
+        </message>
+        <message id="TfrmHTMLReport.acPrevious.Hint">
+            <source>Previous page</source>
+            <translation>Vorige pagina</translation>
+        </message>
+        <message id="TfrmHTMLReport.acNext">
+            <source>Next</source>
+            <translation>Volgende</translation>
+        </message>
+        <message id="TfrmHTMLReport.acNext.Hint">
+            <source>Next page</source>
+            <translation>Volgende pagina</translation>
+        </message>
+        <message id="TfrmHTMLReport.acLast">
+            <source>Last</source>
+            <translation>Laatste</translation>
+        </message>
+        <message id="TfrmHTMLReport.acLast.Hint">
+            <source>Last page</source>
+            <translation>Laatste pagina</translation>
+        </message>
+        <message id="TfrmHTMLReport.acZoomOut">
+            <source>Zoom Out</source>
+            <translation>Uitzoomen</translation>
+        </message>
+        <message id="TfrmHTMLReport.acZoomIn">
+            <source>Zoom In</source>
+            <translation>Inzoomen</translation>
+        </message>
+        <message id="TfrmHTMLReport.tbZoom.Hint">
+            <source>Zoom</source>
+            <translation>Zoom</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtPageFit">
+            <source>Page Fit</source>
+            <translation>Hele pagina</translation>
+        </message>
+        <message id="TfrmHTMLReport.txtPageWidth">
+            <source>Page Width</source>
+            <translation>Paginabreedte</translation>
+        </message>
+        <message id="TfrmHTMLReport.acExport">
+            <source>Export to PDF</source>
+            <translation>Exporteren naar PDF</translation>
+        </message>
+        <message id="TfrmHTMLReport.acViewContent">
+            <source>Content</source>
+            <translation>Inhoud</translation>
+        </message>
+        <message id="TfrmHTMLReport.acViewLayout">
+            <source>Layout</source>
+            <translation>Opmaak</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmIgnoreSites</name>
         <message id="TfrmIgnoreSites.Caption">
             <source>Edit List</source>
@@ -6164,6 +6527,10 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>Error updating item on server.</source>
             <translation>Fout bij het bijwerken van het item op de server.</translation>
         </message>
+        <message id="TfrmPassMain.IDS_49">
+            <source>Do not show this warning again.</source>
+            <translation>Deze waarschuwing niet meer weergeven.</translation>
+        </message>
         <message id="TfrmPassMain.IDS_749">
             <source>Shortcut to %s</source>
             <translation>Snelkoppeling naar %s</translation>
@@ -6183,130 +6550,6 @@ Wilt u het nieuwe item echt aanmaken?</translation>
         <message id="TfrmPassMain.txtCategoriesRefused">
             <source>The server refused these category changes:</source>
             <translation>De server heeft deze wijzigingen van categorieën geweigerd:</translation>
-        </message>
-        <message id="TfrmPassMain.acUpGroup">
-            <source>Up one level</source>
-            <translation>Eén niveau omhoog</translation>
-        </message>
-        <message id="TfrmPassMain.acBackGroup">
-            <source>Back</source>
-            <translation>Terug</translation>
-        </message>
-        <message id="TfrmPassMain.acForwardGroup">
-            <source>Forward</source>
-            <translation>Vooruit</translation>
-        </message>
-        <message id="TfrmPassMain.acExpandAll">
-            <source>Expand</source>
-            <translation>Uitvouwen</translation>
-        </message>
-        <message id="TfrmPassMain.acCollapseAll">
-            <source>Collapse</source>
-            <translation>Samenvouwen</translation>
-        </message>
-        <message id="TfrmPassMain.miSortGroup">
-            <source>Sort by</source>
-            <translation>Sorteren op</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupNone">
-            <source>Custom order</source>
-            <translation>Eigen volgorde</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupName">
-            <source>Name</source>
-            <translation>Naam</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupCategory">
-            <source>Category</source>
-            <translation>Categorie</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupAsc">
-            <source>Ascending</source>
-            <translation>Oplopend</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupDesc">
-            <source>Descending</source>
-            <translation>Aflopend</translation>
-        </message>
-        <message id="TfrmPassMain.acFavorites">
-            <source>Favorites</source>
-            <translation>Favorieten</translation>
-        </message>
-        <message id="TfrmPassMain.acEditCategories">
-            <source>Edit Categories...</source>
-            <translation>Categorieën bewerken...</translation>
-        </message>
-        <message id="TfrmPassMain.acOpenPath">
-            <source>Open containing folder</source>
-            <translation>Bovenliggende map openen</translation>
-        </message>
-        <message id="TfrmPassMain.acByImportance">
-            <source>Importance</source>
-            <translation>Belang</translation>
-        </message>
-        <message id="TfrmPassMain.acByDescription">
-            <source>Description</source>
-            <translation>Omschrijving</translation>
-        </message>
-        <message id="TfrmPassMain.acByNumber">
-            <source>Custom sort</source>
-            <translation>Eigen sortering</translation>
-        </message>
-        <message id="TfrmPassMain.acByURL">
-            <source>URL</source>
-            <translation>URL</translation>
-        </message>
-        <message id="TfrmPassMain.acByUsername">
-            <source>Username</source>
-            <translation>Gebruikersnaam</translation>
-        </message>
-        <message id="TfrmPassMain.acByPassword">
-            <source>Password</source>
-            <translation>Wachtwoord</translation>
-        </message>
-        <message id="TfrmPassMain.acByType">
-            <source>Type</source>
-            <translation>Type</translation>
-        </message>
-        <message id="TfrmPassMain.acByModified">
-            <source>Modified</source>
-            <translation>Gewijzigd</translation>
-        </message>
-        <message id="TfrmPassMain.acByExpiring">
-            <source>Expiry date</source>
-            <translation>Vervaldatum</translation>
-        </message>
-        <message id="TfrmPassMain.acByCategory">
-            <source>Category</source>
-            <translation>Categorie</translation>
-        </message>
-        <message id="TfrmPassMain.acByComment">
-            <source>Comments</source>
-            <translation>Opmerkingen</translation>
-        </message>
-        <message id="TfrmPassMain.acByAccessed">
-            <source>Last accessed</source>
-            <translation>Laatst geopend</translation>
-        </message>
-        <message id="TfrmPassMain.acSortAsc">
-            <source>Ascending</source>
-            <translation>Oplopend</translation>
-        </message>
-        <message id="TfrmPassMain.acSortDesc">
-            <source>Descending</source>
-            <translation>Aflopend</translation>
-        </message>
-        <message id="TfrmPassMain.acGroupNone">
-            <source>No grouping</source>
-            <translation>Niet groeperen</translation>
-        </message>
-        <message id="TfrmPassMain.acGroupType">
-            <source>Group by type</source>
-            <translation>Groeperen op type</translation>
-        </message>
-        <message id="TfrmPassMain.acGroupCategory">
-            <source>Group by category</source>
-            <translation>Groeperen op categorie</translation>
         </message>
         <message id="TfrmPassMain.IDS_923">
             <source>Recycle Bin</source>
@@ -6376,6 +6619,42 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>My Passwords</source>
             <translation>Mijn wachtwoorden</translation>
         </message>
+        <message id="TfrmPassMain.IDS_CouldNotDeleteObjects">
+            <source>Could not delete one or more objects. Error:</source>
+            <translation>Een of meer objecten konden niet worden verwijderd. Fout:</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_93">
+            <source>This generates new passwords for the selected entries. Are you sure you want to continue?</source>
+            <translation>Hiermee worden nieuwe wachtwoorden voor de geselecteerde items gemaakt. Weet u zeker dat u wilt doorgaan?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_1a">
+            <source>Error locking the item.</source>
+            <translation>Fout bij het vergrendelen van het item.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72">
+            <source>The &quot;Document&quot; entry type requires the PSWE format (version 10.5 or higher).</source>
+            <translation>Het itemtype &quot;Document&quot; vereist de PSWE-indeling (versie 10.5 of hoger).</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72b">
+            <source>Do you want to convert your file to PSWE database?</source>
+            <translation>Wilt u uw bestand omzetten naar een PSWE-database?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72A">
+            <source>The database &quot;%s&quot; has been successfully converted.</source>
+            <translation>De database &quot;%s&quot; is met succes omgezet.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_91">
+            <source>Revoke access rights</source>
+            <translation>Toegangsrechten intrekken</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_92">
+            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
+            <translation>Weet u zeker dat u andere gebruikers van Norvane Server de toegang tot de geselecteerde items wilt ontnemen?</translation>
+        </message>
+        <message id="TfrmPassMain.txtAccessRevoked">
+            <source>The access rights of the selected entries were revoked.</source>
+            <translation>De toegangsrechten van de geselecteerde items zijn ingetrokken.</translation>
+        </message>
         <message id="TfrmPassMain.IDS_GP">
             <source>Total: %d Folders; %d Entries</source>
             <translation>Totaal: %d mappen; %d items</translation>
@@ -6383,30 +6662,6 @@ Wilt u het nieuwe item echt aanmaken?</translation>
         <message id="TfrmPassMain.txtSelected">
             <source>%d item(s) selected</source>
             <translation>%d item(s) geselecteerd</translation>
-        </message>
-        <message id="TfrmPassMain.miAddEntry2">
-            <source>New</source>
-            <translation>Nieuw</translation>
-        </message>
-        <message id="TfrmPassMain.miTANs2">
-            <source>TAN</source>
-            <translation>TAN</translation>
-        </message>
-        <message id="TfrmPassMain.miCustomfields2">
-            <source>Custom fields</source>
-            <translation>Aangepaste velden</translation>
-        </message>
-        <message id="TfrmPassMain.miOpenURL2">
-            <source>Open URL with</source>
-            <translation>URL openen met</translation>
-        </message>
-        <message id="TfrmPassMain.miSort2">
-            <source>Sort by</source>
-            <translation>Sorteren op</translation>
-        </message>
-        <message id="TfrmPassMain.miGrouping2">
-            <source>Group by</source>
-            <translation>Groeperen op</translation>
         </message>
         <message id="TfrmPassMain.IDS_NewGroup">
             <source>New Folder</source>
@@ -6456,26 +6711,6 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>Microsoft Edge</source>
             <translation>Microsoft Edge</translation>
         </message>
-        <message id="TfrmPassMain.IDS_56">
-            <source>We need your help:</source>
-            <translation>We hebben uw hulp nodig:</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_57">
-            <source>Please take 5 minutes to complete our survey.</source>
-            <translation>Neem alstublieft 5 minuten de tijd om onze enquête in te vullen.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_58">
-            <source>Take survey</source>
-            <translation>Enquête invullen</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_59">
-            <source>Remind me later</source>
-            <translation>Later herinneren</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_60">
-            <source>Do not ask again</source>
-            <translation>Niet meer vragen</translation>
-        </message>
         <message id="TfrmPassMain.IDS_PWDServerSignedIn">
             <source> - [%s] - %s</source>
             <translation> - [%s] - %s</translation>
@@ -6499,6 +6734,38 @@ Wilt u het nieuwe item echt aanmaken?</translation>
         <message id="TfrmPassMain.IDS_286">
             <source>You are still running the program in the Beginner Mode. Would you like to switch to the Expert Mode and get access to additional features?</source>
             <translation>U gebruikt het programma nog in de beginnersmodus. Wilt u overschakelen naar de expertmodus en toegang krijgen tot extra functies?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_56">
+            <source>We need your help:</source>
+            <translation>We hebben uw hulp nodig:</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_57">
+            <source>Please take 5 minutes to complete our survey.</source>
+            <translation>Neem alstublieft 5 minuten de tijd om onze enquête in te vullen.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_58">
+            <source>Take survey</source>
+            <translation>Enquête invullen</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_59">
+            <source>Remind me later</source>
+            <translation>Later herinneren</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_60">
+            <source>Do not ask again</source>
+            <translation>Niet meer vragen</translation>
+        </message>
+        <message id="TfrmPassMain.ID_DirError">
+            <source>Directory %s does not exist!</source>
+            <translation>Map %s bestaat niet!</translation>
+        </message>
+        <message id="TfrmPassMain.ID_NoBackup">
+            <source>Could not create backup file!</source>
+            <translation>Kan het back-upbestand niet maken!</translation>
+        </message>
+        <message id="TfrmPassMain.txtBackup">
+            <source>Backup file created.</source>
+            <translation>Back-upbestand gemaakt.</translation>
         </message>
         <message id="TfrmPassMain.ID_PassInDic">
             <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
@@ -6728,26 +6995,6 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>Active TAN (%s)</source>
             <translation>Actieve TAN (%s)</translation>
         </message>
-        <message id="TfrmPassMain.IDS_78">
-            <source>Active TAN (%s)</source>
-            <translation>Actieve TAN (%s)</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_79">
-            <source>Copy TAN %s to clipboard</source>
-            <translation>TAN %s naar klembord kopiëren</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_80">
-            <source>Edit TAN %s</source>
-            <translation>TAN %s bewerken</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_81">
-            <source>Mark TAN %s as used</source>
-            <translation>TAN %s als gebruikt markeren</translation>
-        </message>
-        <message id="TfrmPassMain.txtTANItem">
-            <source>TAN #%s</source>
-            <translation>TAN #%s</translation>
-        </message>
         <message id="TfrmPassMain.txtNoTAN">
             <source>N/A</source>
             <translation>n.v.t.</translation>
@@ -6760,18 +7007,6 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>Remote backup</source>
             <translation>Externe back-up</translation>
         </message>
-        <message id="TfrmPassMain.ID_DirError">
-            <source>Directory %s does not exist!</source>
-            <translation>Map %s bestaat niet!</translation>
-        </message>
-        <message id="TfrmPassMain.ID_NoBackup">
-            <source>Could not create backup file!</source>
-            <translation>Kan het back-upbestand niet maken!</translation>
-        </message>
-        <message id="TfrmPassMain.txtBackup">
-            <source>Backup file created.</source>
-            <translation>Back-upbestand gemaakt.</translation>
-        </message>
         <message id="TfrmPassMain.acDeleteComplete">
             <source>Delete</source>
             <translation>Verwijderen</translation>
@@ -6779,42 +7014,6 @@ Wilt u het nieuwe item echt aanmaken?</translation>
         <message id="TfrmPassMain.acRevokeAccess">
             <source>Revoke access</source>
             <translation>Toegang intrekken</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_CouldNotDeleteObjects">
-            <source>Could not delete one or more objects. Error:</source>
-            <translation>Een of meer objecten konden niet worden verwijderd. Fout:</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_93">
-            <source>This generates new passwords for the selected entries. Are you sure you want to continue?</source>
-            <translation>Hiermee worden nieuwe wachtwoorden voor de geselecteerde items gemaakt. Weet u zeker dat u wilt doorgaan?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_1a">
-            <source>Error locking the item.</source>
-            <translation>Fout bij het vergrendelen van het item.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72">
-            <source>The &quot;Document&quot; entry type requires the PSWE format (version 10.5 or higher).</source>
-            <translation>Het itemtype &quot;Document&quot; vereist de PSWE-indeling (versie 10.5 of hoger).</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72b">
-            <source>Do you want to convert your file to PSWE database?</source>
-            <translation>Wilt u uw bestand omzetten naar een PSWE-database?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72A">
-            <source>The database &quot;%s&quot; has been successfully converted.</source>
-            <translation>De database &quot;%s&quot; is met succes omgezet.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_91">
-            <source>Revoke access rights</source>
-            <translation>Toegangsrechten intrekken</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_92">
-            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
-            <translation>Weet u zeker dat u andere gebruikers van Norvane Server de toegang tot de geselecteerde items wilt ontnemen?</translation>
-        </message>
-        <message id="TfrmPassMain.txtAccessRevoked">
-            <source>The access rights of the selected entries were revoked.</source>
-            <translation>De toegangsrechten van de geselecteerde items zijn ingetrokken.</translation>
         </message>
         <message id="TfrmPassMain.acExpertMode">
             <source>Expert mode</source>
@@ -6903,30 +7102,6 @@ Wilt u het nieuwe item echt aanmaken?</translation>
         <message id="TfrmPassMain.acServerRefresh">
             <source>Refresh</source>
             <translation>Vernieuwen</translation>
-        </message>
-        <message id="TfrmPassMain.acSupport">
-            <source>Online support</source>
-            <translation>Online ondersteuning</translation>
-        </message>
-        <message id="TfrmPassMain.acNVOnline">
-            <source>Home page</source>
-            <translation>Startpagina</translation>
-        </message>
-        <message id="TfrmPassMain.txtReadOnly">
-            <source>[Read Only]</source>
-            <translation>[Alleen-lezen]</translation>
-        </message>
-        <message id="TfrmPassMain.ID_CustomMode">
-            <source>Custom Mode</source>
-            <translation>Aangepaste modus</translation>
-        </message>
-        <message id="TfrmPassMain.ID_ExpertMode">
-            <source>Expert Mode</source>
-            <translation>Expertmodus</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_49">
-            <source>Do not show this warning again.</source>
-            <translation>Deze waarschuwing niet meer weergeven.</translation>
         </message>
         <message id="TfrmPassMain.acPrintFolder">
             <source>Print</source>
@@ -7060,25 +7235,161 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>Uploading to this kind of location is not available in this version.</source>
             <translation>Uploaden naar dit soort locatie is niet beschikbaar in deze versie.</translation>
         </message>
+        <message id="TfrmPassMain.acSupport">
+            <source>Online support</source>
+            <translation>Online ondersteuning</translation>
+        </message>
+        <message id="TfrmPassMain.acNVOnline">
+            <source>Home page</source>
+            <translation>Startpagina</translation>
+        </message>
+        <message id="TfrmPassMain.txtReadOnly">
+            <source>[Read Only]</source>
+            <translation>[Alleen-lezen]</translation>
+        </message>
+        <message id="TfrmPassMain.ID_CustomMode">
+            <source>Custom Mode</source>
+            <translation>Aangepaste modus</translation>
+        </message>
+        <message id="TfrmPassMain.ID_ExpertMode">
+            <source>Expert Mode</source>
+            <translation>Expertmodus</translation>
+        </message>
+        <message id="TfrmPassMain.acUpGroup">
+            <source>Up one level</source>
+            <translation>Eén niveau omhoog</translation>
+        </message>
+        <message id="TfrmPassMain.acBackGroup">
+            <source>Back</source>
+            <translation>Terug</translation>
+        </message>
+        <message id="TfrmPassMain.acForwardGroup">
+            <source>Forward</source>
+            <translation>Vooruit</translation>
+        </message>
+        <message id="TfrmPassMain.acExpandAll">
+            <source>Expand</source>
+            <translation>Uitvouwen</translation>
+        </message>
+        <message id="TfrmPassMain.acCollapseAll">
+            <source>Collapse</source>
+            <translation>Samenvouwen</translation>
+        </message>
+        <message id="TfrmPassMain.miSortGroup">
+            <source>Sort by</source>
+            <translation>Sorteren op</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupNone">
+            <source>Custom order</source>
+            <translation>Eigen volgorde</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupName">
+            <source>Name</source>
+            <translation>Naam</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupCategory">
+            <source>Category</source>
+            <translation>Categorie</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupAsc">
+            <source>Ascending</source>
+            <translation>Oplopend</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupDesc">
+            <source>Descending</source>
+            <translation>Aflopend</translation>
+        </message>
+        <message id="TfrmPassMain.acFavorites">
+            <source>Favorites</source>
+            <translation>Favorieten</translation>
+        </message>
+        <message id="TfrmPassMain.acEditCategories">
+            <source>Edit Categories...</source>
+            <translation>Categorieën bewerken...</translation>
+        </message>
+        <message id="TfrmPassMain.acOpenPath">
+            <source>Open containing folder</source>
+            <translation>Bovenliggende map openen</translation>
+        </message>
+        <message id="TfrmPassMain.acByImportance">
+            <source>Importance</source>
+            <translation>Belang</translation>
+        </message>
+        <message id="TfrmPassMain.acByDescription">
+            <source>Description</source>
+            <translation>Omschrijving</translation>
+        </message>
+        <message id="TfrmPassMain.acByNumber">
+            <source>Custom sort</source>
+            <translation>Eigen sortering</translation>
+        </message>
+        <message id="TfrmPassMain.acByURL">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmPassMain.acByUsername">
+            <source>Username</source>
+            <translation>Gebruikersnaam</translation>
+        </message>
+        <message id="TfrmPassMain.acByPassword">
+            <source>Password</source>
+            <translation>Wachtwoord</translation>
+        </message>
+        <message id="TfrmPassMain.acByType">
+            <source>Type</source>
+            <translation>Type</translation>
+        </message>
+        <message id="TfrmPassMain.acByModified">
+            <source>Modified</source>
+            <translation>Gewijzigd</translation>
+        </message>
+        <message id="TfrmPassMain.acByExpiring">
+            <source>Expiry date</source>
+            <translation>Vervaldatum</translation>
+        </message>
+        <message id="TfrmPassMain.acByCategory">
+            <source>Category</source>
+            <translation>Categorie</translation>
+        </message>
+        <message id="TfrmPassMain.acByComment">
+            <source>Comments</source>
+            <translation>Opmerkingen</translation>
+        </message>
+        <message id="TfrmPassMain.acByAccessed">
+            <source>Last accessed</source>
+            <translation>Laatst geopend</translation>
+        </message>
+        <message id="TfrmPassMain.acSortAsc">
+            <source>Ascending</source>
+            <translation>Oplopend</translation>
+        </message>
+        <message id="TfrmPassMain.acSortDesc">
+            <source>Descending</source>
+            <translation>Aflopend</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupNone">
+            <source>No grouping</source>
+            <translation>Niet groeperen</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupType">
+            <source>Group by type</source>
+            <translation>Groeperen op type</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupCategory">
+            <source>Group by category</source>
+            <translation>Groeperen op categorie</translation>
+        </message>
         <message id="TfrmPassMain.btnRestoreMainWindow">
             <source>Main Window</source>
             <translation>Hoofdvenster</translation>
         </message>
-        <message id="TfrmPassMain.btnMaximize.Hint">
-            <source>Maximize</source>
-            <translation>Maximaliseren</translation>
-        </message>
-        <message id="TfrmPassMain.btnClose.Hint">
-            <source>Close</source>
-            <translation>Sluiten</translation>
+        <message id="TfrmPassMain.pmiClose">
+            <source>Exit</source>
+            <translation>Afsluiten</translation>
         </message>
         <message id="TfrmPassMain.btnCloseNotify.Hint">
             <source>Close</source>
             <translation>Sluiten</translation>
-        </message>
-        <message id="TfrmPassMain.pmiClose">
-            <source>Exit</source>
-            <translation>Afsluiten</translation>
         </message>
         <message id="TfrmPassMain.edtSearch.TextHint">
             <source>Search entry</source>
@@ -7103,6 +7414,50 @@ Wilt u het nieuwe item echt aanmaken?</translation>
         <message id="TfrmPassMain.acStartSearch">
             <source>Start Search</source>
             <translation>Zoeken starten</translation>
+        </message>
+        <message id="TfrmPassMain.miAddEntry2">
+            <source>New</source>
+            <translation>Nieuw</translation>
+        </message>
+        <message id="TfrmPassMain.miTANs2">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmPassMain.miCustomfields2">
+            <source>Custom fields</source>
+            <translation>Aangepaste velden</translation>
+        </message>
+        <message id="TfrmPassMain.miOpenURL2">
+            <source>Open URL with</source>
+            <translation>URL openen met</translation>
+        </message>
+        <message id="TfrmPassMain.miSort2">
+            <source>Sort by</source>
+            <translation>Sorteren op</translation>
+        </message>
+        <message id="TfrmPassMain.miGrouping2">
+            <source>Group by</source>
+            <translation>Groeperen op</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_78">
+            <source>Active TAN (%s)</source>
+            <translation>Actieve TAN (%s)</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_79">
+            <source>Copy TAN %s to clipboard</source>
+            <translation>TAN %s naar klembord kopiëren</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_80">
+            <source>Edit TAN %s</source>
+            <translation>TAN %s bewerken</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_81">
+            <source>Mark TAN %s as used</source>
+            <translation>TAN %s als gebruikt markeren</translation>
+        </message>
+        <message id="TfrmPassMain.txtTANItem">
+            <source>TAN #%s</source>
+            <translation>TAN #%s</translation>
         </message>
         <message id="TfrmPassMain.miFile">
             <source>&amp;File</source>
@@ -7251,6 +7606,14 @@ Wilt u het nieuwe item echt aanmaken?</translation>
         <message id="TfrmPassMain.acLargeMinibarIcons">
             <source>Large icons</source>
             <translation>Grote pictogrammen</translation>
+        </message>
+        <message id="TfrmPassMain.btnMaximize.Hint">
+            <source>Maximize</source>
+            <translation>Maximaliseren</translation>
+        </message>
+        <message id="TfrmPassMain.btnClose.Hint">
+            <source>Close</source>
+            <translation>Sluiten</translation>
         </message>
         <message id="TfrmPassMain.strSUsername">
             <source>User name</source>

@@ -176,6 +176,7 @@ TMainViews::TMainViews(IMainViewsHost& host, TSession& session, TMainWindowContr
       acDeleteGroup(controls.acDeleteGroup),
       acRenameGroup(controls.acRenameGroup),
       acExportList(controls.acExportList),
+      acPrintFolder(controls.acPrintFolder),
       acGroupProps(controls.acGroupProps),
       FEvents(std::make_unique<QObject>()) {}
 
@@ -675,10 +676,11 @@ void TMainViews::FillTreeMenus() {
     pmGroups->addSeparator();
     for (QAction* a : {acDeleteGroup, acRenameGroup}) item(pmGroups, a);
     pmGroups->addSeparator();
-    for (QAction* a : {FHost.QuickSearch().acFolderSearch, acExportList}) item(pmGroups, a);
+    for (QAction* a : {FHost.QuickSearch().acFolderSearch, acPrintFolder, acExportList}) item(pmGroups, a);
     pmGroups->addSeparator();
     item(pmGroups, acGroupProps);
     for (QAction* a : {acEmptyRecyleBin, acRestoreAll}) item(pmTrashGroup, a);
+    item(pmFavorites, acPrintFolder);
 }
 
 void TMainViews::HideUnavailableMenuItems(QMenu* menu) {

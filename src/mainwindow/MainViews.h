@@ -223,6 +223,7 @@ private:
     QAction*& acDeleteGroup;
     QAction*& acRenameGroup;
     QAction*& acExportList;
+    QAction*& acPrintFolder;
     QAction*& acGroupProps;
     // The context of the views' signal handlers: they end with this object, before the controls go.
     std::unique_ptr<QObject> FEvents;

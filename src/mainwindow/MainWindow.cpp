@@ -379,7 +379,6 @@ void TfrmPassMain::FormCreate() {
     EntryList().CreateListCommands();
     ListLayout().CreateListLayout();
     Frame().CreateViewCommands();
-    Views().FillTreeMenus();
     CreateTimers();
     CreateSaveCommands();
     CreateBackupCommands();
@@ -389,6 +388,8 @@ void TfrmPassMain::FormCreate() {
     CreateEntryCommands();
     CreateDragAndDrop();
     Tools().CreateToolCommands();
+    // After every command the tree's menus show exists.
+    Views().FillTreeMenus();
     Modes().CreateModeCommands();
     CreateTray();
     BrowserMenus().CreateAddOnsMenu(MainMenu);

@@ -282,6 +282,8 @@ void TfrmPassMain::SetEnableRules() {
     rule(acAnalyzePasswords, analyze);
     rule(acExportList, [this, analyze] { return acExportList->isVisible() && analyze(); });
     rule(acPrintList, [this, analyze] { return acPrintList->isVisible() && analyze(); });
+    // On a folder node or the favourites; the policy's refusal comes with its warning when it runs.
+    rule(acPrintFolder, [&s] { return s.Db && (s.View == vkFolder || s.View == vkFavorites); });
     rule(acLock, [this, &s] { return s.Db && !ProgramLocked(); });
     rule(acUnlock, [this] { return ProgramLocked(); });
     rule(acOptions, [this] { return !Typing().AutoCompleteCapturing() && !ProgramLocked(); });

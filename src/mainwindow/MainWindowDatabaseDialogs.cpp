@@ -36,7 +36,10 @@
 #include "locations/GlobalFields.h"
 #include "locations/PasswordPrompt.h"
 #include "mainwindow/MainWindow.h"
+#include "print/PrintDialog.h"
 #include "server/GrantAccess.h"
+#include "server/ServerSession.h"
+#include "server/core/ServerRequests.h"
 #include "server/Shares.h"
 #include "webform/WebFormEditor.h"
 
@@ -73,6 +76,21 @@ void TfrmPassMain::InstallDatabaseDialogs() {
             const TPassFile* db = WorkingFile();
             return AskReason([db](const QString& q, QString& r) { return ::nv::AskReasonForDelete(db, q, r); },
                              question.toStdString(), reason);
+        };
+    if (!d.PrintEntries)
+        d.PrintEntries = [this](TInfo2Items& list) {
+            if (WorkingFile()) ShowPrintEntries(*WorkingFile(), list);
+        };
+    if (!d.PrintFavorites) d.PrintFavorites = [](TPassFile& db) { ShowPrintFavorites(db); };
+    if (!d.PrintSelected)
+        d.PrintSelected = [this](const std::vector<TInfo2Item*>& entries) {
+            if (WorkingFile()) ShowPrintSelected(*WorkingFile(), entries);
+        };
+    // The server hears of the print with its reason; every packet names the open database first.
+    if (!d.StartPrinting)
+        d.StartPrinting = [](const std::string& reason) {
+            TServerSession* server = ServerSession();
+            return server && server->Requests().StartPrinting(reason);
         };
     if (!d.AskReasonForExport)
         d.AskReasonForExport = [](const std::string& fileName, std::string& reason) {

@@ -83,6 +83,34 @@ TEST_F(ToolCommands, PrintingAsksAgainAndPrintsWhatTheViewShows) {
     EXPECT_EQ(confirmModes.size(), 3u);
 }
 
+// The folder menu prints its folder, the favourites' menu the favourites.
+TEST_F(ToolCommands, TheTreeMenusPrintTheFolderOrTheFavourites) {
+    TfrmPassMain& w = OpenWithFolder();
+    w.Tools().ToolDialogs.ConfirmMasterPassword = [](int) { return true; };
+    const TInfo2Items* printed = nullptr;
+    int favourites = 0;
+    w.Tools().ToolDialogs.PrintEntries = [&](TInfo2Items& list) { printed = &list; };
+    w.Tools().ToolDialogs.PrintFavorites = [&](TPassFile&) { ++favourites; };
+    QAction* folderItem = w.pmGroups->findChild<QAction*>(QStringLiteral("pmGroups_acPrintFolder"));
+    QAction* favouritesItem = w.pmFavorites->findChild<QAction*>(QStringLiteral("pmFavorites_acPrintFolder"));
+    ASSERT_TRUE(folderItem && favouritesItem);
+
+    TInfo2Items& inside = Window->WorkingFile()->Passwords[2].SubItems;
+    ShowNode(w, w.Views().FindFolderNode(&inside));
+    w.UpdateActions();
+    emit w.pmGroups->aboutToShow();
+    EXPECT_TRUE(folderItem->isVisible());
+    folderItem->trigger();
+    EXPECT_EQ(printed, &inside);
+    EXPECT_EQ(favourites, 0);
+
+    ShowNode(w, w.Views().FindFolderNodeByKind(vkFavorites));
+    w.UpdateActions();
+    EXPECT_TRUE(w.acPrintFolder->isEnabled());
+    favouritesItem->trigger();
+    EXPECT_EQ(favourites, 1);
+}
+
 TEST_F(ToolCommands, SynchronisingWithItselfFailsAndTheDownloadGoes) {
     TfrmPassMain& w = OpenWithFolder();
     const std::string own = Window->CurrentFile().DisplayFileName;

@@ -482,6 +482,31 @@ TEST_F(Roads, FromTheFirstStartToTheExit) {
     }
     if (HasFailure()) return;
 
+    // Print: the master password again, then the dialog with its preview of
+    // every entry; where no printer is set up, Print says so.
+    Keys("ctrl+p");
+    WaitForActive("frmAskPassword");
+    Type(kMasterPassword);
+    Keys("Return");
+    WaitFor("the print dialog's preview", [](const TScreen& sc) {
+        const Json* w = sc.Window("frmHTMLReport");
+        return w && sc.Named("GDIPages", w) && sc.Named("btnPrint", w);
+    });
+    Screenshot("print");
+    ClickNamed("btnPrint", "frmHTMLReport");
+    TScreen printed = WaitFor("the printer's answer", [](const TScreen& sc) {
+        return sc.Named("qt_msgbox_label") != nullptr || sc.Window("QPrintDialog") != nullptr;
+    });
+    if (const Json* label = printed.Named("qt_msgbox_label")) {
+        EXPECT_EQ(TextOf(*label), "No printer driver is currently installed.");
+        Keys("Return");
+    } else {
+        Keys("Escape");  // a machine with a printer shows the system's print dialog
+    }
+    WaitForActive("frmHTMLReport");
+    ClickNamed("btnCancel", "frmHTMLReport");
+    WaitForWindowGone("frmHTMLReport");
+
     PickMenu("frmPassMain", {"File", "Exit"});
     ASSERT_EQ(WaitProgramEnd(), 0);
 
