@@ -495,6 +495,7 @@ void TfrmSyncFiles::BuildSyncList() {
     if (FCurrent && FRemote && FCurrent->Session.WorkingFile() && FRemote->Session.WorkingFile())
         FRows = BuildSyncRows(*FRemote->Session.WorkingFile(), *FCurrent->Session.WorkingFile());
     FModel->Reset();
+    for (int g = 0; g < kGroupCount; ++g) VT->setFirstColumnSpanned(g, QModelIndex(), true);
     VT->expandAll();
     lblDiffernces->setText(Text("IDS_4").replace("%d", QString::number(FRows.size())));
     lblDiffernces->setVisible(true);
