@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindowSync.h"
+#include "mainwindow/SyncServerDatabase.h"
 
 #include <memory>
 
@@ -29,36 +30,6 @@
 namespace nv {
 
 namespace {
-
-// The requests for a server database that is not the open one: each names it.
-// Locks name only the open database; the update goes without one.
-class TNamedServerDatabase : public IEntryServer, public ISyncServer {
-public:
-    TNamedServerDatabase(TServerRequests& requests, std::string name) : R(requests), FName(std::move(name)) {}
-    bool CreateItem(TInfo2Item* folder, TInfo2Item& item) override { return R.CreateItem(folder, item, FName); }
-    bool UpdateItem(TInfo2Item& item) override {
-        return item.IsGroup() ? R.UpdateFolder(item, FName) : R.UpdateItem(item, FName);
-    }
-    bool LockItem(TInfo2Item&) override { return true; }
-    bool UnlockItem(TInfo2Item&) override { return true; }
-    bool MoveItem(TInfo2Item& item, TInfo2Items& target) override {
-        return R.MoveItem(item, target.GetOwner(), FName);
-    }
-    bool DeleteItems(const std::vector<std::string>& fingerPrints, const std::string& reason) override {
-        return R.DeleteItems(fingerPrints, reason, FName);
-    }
-    bool LoadDocument(const TInfo2Item& item, TStream& stream) override { return R.LoadDocument(item, stream, FName); }
-    bool CreateDocument(const TInfo2Item& item, TStream& stream) override {
-        return R.CreateDocument(item, stream, FName);
-    }
-    std::string LastServerResponse() const override {
-        return TranslatedServerText(R.LastServerResponse()).toStdString();
-    }
-
-private:
-    TServerRequests& R;
-    std::string FName;
-};
 
 // The documents of the open database while it is on the server.
 class TOpenServerDatabase : public ISyncServer {
@@ -104,10 +75,10 @@ bool RunSynchronization(TfrmPassMain& w, TCurFile& chosen) {
     TSession other;
     TCurFile record = chosen;
     std::unique_ptr<TPassFile> db;
-    std::unique_ptr<TNamedServerDatabase> named;
+    std::unique_ptr<TSyncServerDatabase> named;
     if (record.Location == flPWDServer) {
         db = OpenFromServer(record);
-        if (db) named = std::make_unique<TNamedServerDatabase>(Server().Requests(), ServerDatabaseName(record));
+        if (db) named = std::make_unique<TSyncServerDatabase>(Server().Requests(), ServerDatabaseName(record));
     } else {
         db = ShowPasswordFilePrompt(record);
     }
