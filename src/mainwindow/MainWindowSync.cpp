@@ -1,11 +1,13 @@
 #include "mainwindow/MainWindowSync.h"
 #include "mainwindow/SyncServerDatabase.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "app/Locations.h"
 #include "base/Exceptions.h"
 #include "base/FilePaths.h"
+#include "database/crypto/StringCrypt.h"
 #include "base/Log.h"
 #include "base/SecureMemory.h"
 #include "base/Stream.h"
@@ -69,6 +71,41 @@ std::unique_ptr<TPassFile> OpenFromServer(TCurFile& record) {
     return db;
 }
 
+// A copy of a database's file beside it for the time of a synchronisation:
+// put back over the file on request, removed at the end.
+class TSyncFileGuard {
+public:
+    explicit TSyncFileGuard(std::string file) {
+        if (file.empty() || !FileExists(file)) return;
+        FFile = std::move(file);
+        FCopy = FFile + ".sync-" + NewFingerPrint();
+        std::error_code ec;
+        if (!std::filesystem::copy_file(FFile, FCopy, ec)) {
+            nvWarning(lcGui) << "no copy of the other database before its synchronisation";
+            FCopy.clear();
+        }
+    }
+    ~TSyncFileGuard() {
+        if (!FCopy.empty()) DeleteFile(FCopy);
+    }
+    TSyncFileGuard(const TSyncFileGuard&) = delete;
+    TSyncFileGuard& operator=(const TSyncFileGuard&) = delete;
+    void Keep() {
+        if (!FCopy.empty()) DeleteFile(FCopy);
+        FCopy.clear();
+    }
+    void PutBack() {
+        if (FCopy.empty()) return;
+        std::error_code ec;
+        std::filesystem::rename(FCopy, FFile, ec);
+        if (ec) nvWarning(lcGui) << "the other database's file not put back: " << ec.message();
+        else FCopy.clear();
+    }
+
+private:
+    std::string FFile, FCopy;
+};
+
 bool RunSynchronization(TfrmPassMain& w, TCurFile& chosen) {
     TSession& open = w.DatabaseSession();
     if (!open.WorkingFile()) return false;
@@ -90,19 +127,24 @@ bool RunSynchronization(TfrmPassMain& w, TCurFile& chosen) {
     std::unique_ptr<TOpenServerDatabase> openServer;
     if (open.IsServer() && !open.CurrentFile().Offline) openServer = std::make_unique<TOpenServerDatabase>(w);
     TSyncSide current{open, openServer.get()};
+    // The documents a run copies go into the other database's container at
+    // once; the container as it was comes back when its changes are not saved.
+    TSyncFileGuard guard(named ? std::string() : record.LocalFileName);
     int countCurrent = 0, countRemote = 0;
-    const bool changed = SynchronizeDatabases(
-        current, remote, countCurrent, countRemote,
-        [&w, &other] {
-            TCurFile& file = other.CurrentFile();
-            if (!w.Saver().SavePasswordFile(file.LocalFileName, file, other.WorkingFile())) return false;
-            other.SetModified(false);
-            return true;
-        },
-        [&other, &open](TInfo2Item& remoteItem, TInfo2Item& currentItem) {
-            ShowCompareDetails(open.WorkingFile(), remoteItem, currentItem, &other.WorkingFile()->IconItems,
-                               &open.WorkingFile()->IconItems);
-        });
+    TSyncDialogHooks hooks;
+    hooks.SaveRemote = [&w, &other, &guard] {
+        TCurFile& file = other.CurrentFile();
+        if (!w.Saver().SavePasswordFile(file.LocalFileName, file, other.WorkingFile())) return false;
+        other.SetModified(false);
+        guard.Keep();
+        return true;
+    };
+    hooks.DiscardRemote = [&guard] { guard.PutBack(); };
+    hooks.ViewDifferences = [&other, &open](TInfo2Item& remoteItem, TInfo2Item& currentItem) {
+        ShowCompareDetails(open.WorkingFile(), remoteItem, currentItem, &other.WorkingFile()->IconItems,
+                           &open.WorkingFile()->IconItems);
+    };
+    const bool changed = SynchronizeDatabases(current, remote, countCurrent, countRemote, hooks);
     return changed && countCurrent > 0;
 }
 

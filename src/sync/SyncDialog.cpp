@@ -585,19 +585,24 @@ void TfrmSyncFiles::ShowFailures() {
 
 void TfrmSyncFiles::done(int result) {
     const bool remoteServer = FRemote && FRemote->Session.CurrentFile().Location == flPWDServer;
-    if (!ClosingModalDialogs() && FCountRemote > 0 && !remoteServer) {
-        const QString name = QString::fromStdString(FRemote->Session.CurrentFile().DisplayFileName);
-        switch (Message(Text("IDS_11").replace("%s", name), QMessageBox::Question,
-                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
-            case QMessageBox::Yes:
-                if (!SaveRemote || !SaveRemote()) return;
-                FCountRemote = 0;
-                break;
-            case QMessageBox::No:
-                break;
-            default:
-                return;
+    if (FCountRemote > 0 && !remoteServer && !FRemoteSettled) {
+        bool keep = false;
+        if (!ClosingModalDialogs()) {
+            const QString name = QString::fromStdString(FRemote->Session.CurrentFile().DisplayFileName);
+            switch (Message(Text("IDS_11").replace("%s", name), QMessageBox::Question,
+                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+                case QMessageBox::Yes:
+                    if (!SaveRemote || !SaveRemote()) return;
+                    keep = true;
+                    break;
+                case QMessageBox::No:
+                    break;
+                default:
+                    return;
+            }
         }
+        if (!keep && DiscardRemote) DiscardRemote();
+        FRemoteSettled = true;
     }
     TForm::done(result);
 }
@@ -637,8 +642,7 @@ bool TfrmSyncFiles::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool SynchronizeDatabases(TSyncSide& current, TSyncSide& remote, int& countCurrent, int& countRemote,
-                          const std::function<bool()>& saveRemote,
-                          const std::function<void(TInfo2Item&, TInfo2Item&)>& viewDifferences) {
+                          const TSyncDialogHooks& hooks) {
     TPassFile* other = remote.Session.WorkingFile();
     TPassFile* open = current.Session.WorkingFile();
     if (!other || !open) return false;
@@ -647,8 +651,9 @@ bool SynchronizeDatabases(TSyncSide& current, TSyncSide& remote, int& countCurre
     if (SynchronizationForbidden(*other) || SynchronizationForbidden(*open))
         throw Exception(Text("IDS_21").toStdString());
     TfrmSyncFiles form(DialogParent());
-    form.SaveRemote = saveRemote;
-    form.ViewDifferences = viewDifferences;
+    form.SaveRemote = hooks.SaveRemote;
+    form.DiscardRemote = hooks.DiscardRemote;
+    form.ViewDifferences = hooks.ViewDifferences;
     if (QWidget* main = DialogParent()) form.setGeometry(main->geometry());
     form.Load(current, remote);
     form.exec();

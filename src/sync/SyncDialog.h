@@ -74,6 +74,9 @@ public:
     std::function<void(TInfo2Item& remote, TInfo2Item& current)> ViewDifferences;
     // Saves the other database (the answer Yes when closing); false keeps the dialog open.
     std::function<bool()> SaveRemote;
+    // The other database's changes are not to be kept (the answer No, or a
+    // forced close): what was written to its file already goes back.
+    std::function<void()> DiscardRemote;
     // The message boxes (replaceable in tests).
     std::function<QMessageBox::StandardButton(const QString& text, QMessageBox::Icon icon,
                                               QMessageBox::StandardButtons buttons)>
@@ -116,6 +119,8 @@ private:
     TSyncListModel* FModel = nullptr;
     int FCountCurrent = 0;
     int FCountRemote = 0;
+    // The other database's changes were saved or given up on closing.
+    bool FRemoteSettled = false;
     std::string FCurrentCaption, FCurrentDateTime, FRemoteCaption, FRemoteDateTime;
 };
 
@@ -123,9 +128,14 @@ private:
 // changed; countCurrent and countRemote get the numbers of changes. Raises
 // Exception with "Synchronizing of the database is disabled by the Norvane
 // Enterprise Server." when either database forbids its synchronisation.
-// saveRemote saves the other database when the user asks for it on closing.
+// saveRemote saves the other database when the user asks for it on closing,
+// discardRemote puts back what was written to its file when the user does not.
+struct TSyncDialogHooks {
+    std::function<bool()> SaveRemote;
+    std::function<void()> DiscardRemote;
+    std::function<void(TInfo2Item&, TInfo2Item&)> ViewDifferences;
+};
 bool SynchronizeDatabases(TSyncSide& current, TSyncSide& remote, int& countCurrent, int& countRemote,
-                          const std::function<bool()>& saveRemote,
-                          const std::function<void(TInfo2Item&, TInfo2Item&)>& viewDifferences = {});
+                          const TSyncDialogHooks& hooks);
 
 }  // namespace nv

@@ -171,6 +171,22 @@ TEST_F(SyncDialog, ClosingAfterChangesToTheOtherDatabaseAsksToSaveIt) {
     EXPECT_FALSE(Form->isVisible());
 }
 
+TEST_F(SyncDialog, NotSavingTheOtherDatabaseGivesItsChangesUp) {
+    Current.Put("", "here", "{1}", 1);
+    bool saved = false, discarded = false;
+    Open();
+    Form->SaveRemote = [&] { return saved = true; };
+    Form->DiscardRemote = [&] { discarded = true; };
+    QTest::mouseClick(Form->Button1, Qt::LeftButton);
+    Answer = QMessageBox::No;
+    QTest::mouseClick(Form->Button2, Qt::LeftButton);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(discarded);
+    EXPECT_FALSE(Form->isVisible());
+    // The counts still tell the caller what the run did.
+    EXPECT_EQ(Form->CountRemote(), 1);
+}
+
 TEST_F(SyncDialog, ClosingAfterChangesToAServerDatabaseAsksNothing) {
     Current.Put("", "here", "{1}", 1);
     Remote.Session.CurrentFile().Location = flPWDServer;
