@@ -199,3 +199,27 @@ TEST_F(SyncDialog, ClosingAfterChangesToAServerDatabaseAsksNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Either database may forbid its synchronisation; no dialog shows then.
+TEST(SynchronizeDatabases, EitherSidesSynchroniseRightIsTested) {
+    for (const bool openSide : {true, false}) {
+        TempFolder dir;
+        TSyncDatabase remote(dir / "other.pswe"), current(dir / "open.pswe");
+        TPassFile& forbidding = openSide ? current.Db() : remote.Db();
+        forbidding.AccessPolicy = true;
+        forbidding.AccessRights = 0xFFFFFFFFu & ~drSynchronize;
+        int countCurrent = -1, countRemote = -1;
+        try {
+            SynchronizeDatabases(current.Side, remote.Side, countCurrent, countRemote, {});
+            ADD_FAILURE() << "no refusal for the " << (openSide ? "open" : "other") << " database";
+        } catch (const std::exception& e) {
+            EXPECT_STREQ(e.what(), "Synchronizing of the database is disabled by the Norvane Enterprise Server.");
+        }
+        EXPECT_EQ(countCurrent, -1);
+        EXPECT_EQ(countRemote, -1);
+    }
+}
+
+}  // namespace
