@@ -34,8 +34,10 @@ struct TPair {
         for (int f = 0; f < other->Passwords.Count(); ++f) {
             TInfo2Items& list = other->Passwords[f].SubItems;
             for (int i = list.Count() - 1; i >= 0; --i, ++n) {
-                if (n % 20 == 0) list[i].SetPass("changed");
-                else if (n % 40 == 1) list.Delete(i);
+                if (n % 20 == 0)
+                    list[i].SetPass("changed");
+                else if (n % 40 == 1)
+                    list.Delete(i);
             }
         }
         for (int i = 0; i < 250; ++i) open->Passwords[0].SubItems.Add().ID = "New here " + std::to_string(i);

@@ -7,10 +7,10 @@
 #include "app/Locations.h"
 #include "base/Exceptions.h"
 #include "base/FilePaths.h"
-#include "database/crypto/StringCrypt.h"
 #include "base/Log.h"
 #include "base/SecureMemory.h"
 #include "base/Stream.h"
+#include "database/crypto/StringCrypt.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"
 #include "entries/CompareDetails.h"
@@ -23,8 +23,8 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ToolCommands.h"
 #include "server/ServerSession.h"
-#include "server/core/ServerDatabases.h"
 #include "server/core/ServerData.h"
+#include "server/core/ServerDatabases.h"
 #include "session/EntryServer.h"
 #include "session/Session.h"
 #include "sync/SyncDialog.h"
@@ -44,7 +44,8 @@ public:
         return W.ServerRequests.CreateDocument && W.ServerRequests.CreateDocument(item, stream);
     }
     std::string LastServerResponse() const override {
-        return W.ServerRequests.LastServerResponse ? W.ServerRequests.LastServerResponse().toStdString() : std::string();
+        return W.ServerRequests.LastServerResponse ? W.ServerRequests.LastServerResponse().toStdString()
+                                                   : std::string();
     }
 
 private:
@@ -98,8 +99,10 @@ public:
         if (FCopy.empty()) return;
         std::error_code ec;
         std::filesystem::rename(FCopy, FFile, ec);
-        if (ec) nvWarning(lcGui) << "the other database's file not put back: " << ec.message();
-        else FCopy.clear();
+        if (ec)
+            nvWarning(lcGui) << "the other database's file not put back: " << ec.message();
+        else
+            FCopy.clear();
     }
 
 private:

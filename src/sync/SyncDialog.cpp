@@ -112,14 +112,16 @@ public:
     QModelIndex IndexOf(int row, int column) const {
         for (int g = 0; g < kGroupCount; ++g) {
             auto it = std::find(FGroups[g].begin(), FGroups[g].end(), row);
-            if (it != FGroups[g].end()) return createIndex(static_cast<int>(it - FGroups[g].begin()), column, quintptr(g + 1));
+            if (it != FGroups[g].end())
+                return createIndex(static_cast<int>(it - FGroups[g].begin()), column, quintptr(g + 1));
         }
         return {};
     }
     void RowsChanged() {
         for (int g = 0; g < kGroupCount; ++g)
             if (!FGroups[g].empty())
-                emit dataChanged(index(0, 0, index(g, 0)), index(int(FGroups[g].size()) - 1, TfrmSyncFiles::colCount - 1, index(g, 0)));
+                emit dataChanged(index(0, 0, index(g, 0)),
+                                 index(int(FGroups[g].size()) - 1, TfrmSyncFiles::colCount - 1, index(g, 0)));
     }
     void HeaderChanged() { emit headerDataChanged(Qt::Horizontal, 0, TfrmSyncFiles::colCount - 1); }
 
@@ -127,8 +129,9 @@ public:
         if (row < 0 || column < 0 || column >= TfrmSyncFiles::colCount) return {};
         if (!parent.isValid()) return row < kGroupCount ? createIndex(row, column, kGroupId) : QModelIndex();
         if (parent.internalId() != kGroupId) return {};
-        return row < static_cast<int>(FGroups[parent.row()].size()) ? createIndex(row, column, quintptr(parent.row() + 1))
-                                                                     : QModelIndex();
+        return row < static_cast<int>(FGroups[parent.row()].size())
+                   ? createIndex(row, column, quintptr(parent.row() + 1))
+                   : QModelIndex();
     }
     QModelIndex parent(const QModelIndex& child) const override {
         if (!child.isValid() || child.internalId() == kGroupId) return {};

@@ -67,7 +67,9 @@ public:
     // The rows of the last run that could not be carried out.
     const std::vector<TSyncFailure>& LastFailures() const { return FFailures; }
     QString FileCaption(bool remote) const { return QString::fromStdString(remote ? FRemoteCaption : FCurrentCaption); }
-    QString FileDateTime(bool remote) const { return QString::fromStdString(remote ? FRemoteDateTime : FCurrentDateTime); }
+    QString FileDateTime(bool remote) const {
+        return QString::fromStdString(remote ? FRemoteDateTime : FCurrentDateTime);
+    }
     TSyncListModel* Model() const { return FModel; }
 
     // The field-by-field comparison of a pair (other entry, open entry).

@@ -70,7 +70,8 @@ protected:
             "--cert", Pki.Good, "--key", Pki.Key, "--database", "team=" + file, "--refuse-update", kGuarded});
         Session = std::make_unique<TServerSession>(SyncServerSettings(), TWorkstation{}, std::string{},
                                                    std::make_unique<TRefusingPrompts>());
-        ASSERT_TRUE(Session->Client().ConnectToServer("localhost", static_cast<uint16_t>(Server->Port), "alice", "secret"));
+        ASSERT_TRUE(
+            Session->Client().ConnectToServer("localhost", static_cast<uint16_t>(Server->Port), "alice", "secret"));
         TMemoryStream stream;
         ASSERT_TRUE(Session->Requests().GetFile("team", stream));
         Other.CurrentFile().Location = flPWDServer;

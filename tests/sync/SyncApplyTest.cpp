@@ -154,9 +154,9 @@ TEST_F(SyncApply, DeletingLocallyMovesToThatSidesRecycleBinOnly) {
 TEST_F(SyncApply, RefusalsByRightsAreListedAndChangeNothing) {
     Current.Db().AccessPolicy = true;
     Current.Folder("Locked").GetOwner()->AccessDenyFlag = arInsert;
-    Remote.Put("Locked", "x", "{1}", 1);      // into a folder without the insert right
-    Remote.Put("", "y", "{2}", 1);            // the open database takes no insertions
-    Current.Put("", "z", "{3}", 1);           // the other database is read-only
+    Remote.Put("Locked", "x", "{1}", 1);  // into a folder without the insert right
+    Remote.Put("", "y", "{2}", 1);        // the open database takes no insertions
+    Current.Put("", "z", "{3}", 1);       // the other database is read-only
     Current.Db().CanInsert = false;
     Remote.Session.CurrentFile().IsReadOnly = true;
     const TSyncResult result = Run();
@@ -211,8 +211,8 @@ TEST_F(SyncApply, AMissingDocumentContentFailsTheRowWithoutAnEntry) {
 // The other database on the server: each request names it; a refusal takes the row back.
 TEST_F(SyncApply, ServerRefusalsTakeTheRowBackAndAreListed) {
     MakeRemoteServer();
-    Current.Put("New", "a", "{1}", 1);   // folder, then entry: the entry is refused
-    Current.Put("", "b", "{2}", 1);      // accepted
+    Current.Put("New", "a", "{1}", 1);  // folder, then entry: the entry is refused
+    Current.Put("", "b", "{2}", 1);     // accepted
     Server.RefuseAt = 1;
     const TSyncResult result = Run();
     EXPECT_EQ(result.CountRemote, 1);

@@ -77,7 +77,11 @@ TEST_F(SyncDialog, TheListShowsSidesTimesAndActions) {
     EXPECT_EQ(Cell(1, 0, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
     EXPECT_TRUE(Cell(1, 0, TfrmSyncFiles::colRemoteModified).data().toString().endsWith("(newer)"));
     EXPECT_TRUE(Cell(1, 0, TfrmSyncFiles::colCurrentModified).data().toString().endsWith("(older)"));
-    EXPECT_TRUE(View().model()->headerData(0, Qt::Horizontal).toString().startsWith(QString::fromStdString(Dir / "other.pswe")));
+    EXPECT_TRUE(View()
+                    .model()
+                    ->headerData(0, Qt::Horizontal)
+                    .toString()
+                    .startsWith(QString::fromStdString(Dir / "other.pswe")));
 }
 
 TEST_F(SyncDialog, TheActionEditorOffersWhatTheGroupAllows) {
@@ -133,8 +137,9 @@ TEST_F(SyncDialog, TicksRecommendationsAndTheRunWithItsMessage) {
     EXPECT_TRUE(Form->Rows()[2].Checked);
     QTest::mouseClick(Form->Button1, Qt::LeftButton);
     ASSERT_EQ(Messages.size(), 1u);
-    EXPECT_EQ(Messages[0], QString::fromStdString(Dir / "other.pswe") + ":\n1 changes in the file have been applied.\n\n" +
-                               QString::fromStdString(Dir / "open.pswe") + ":\n2 changes in the file have been applied.");
+    EXPECT_EQ(Messages[0],
+              QString::fromStdString(Dir / "other.pswe") + ":\n1 changes in the file have been applied.\n\n" +
+                  QString::fromStdString(Dir / "open.pswe") + ":\n2 changes in the file have been applied.");
     EXPECT_EQ(Form->CountCurrent(), 2);
     EXPECT_EQ(Form->CountRemote(), 1);
     EXPECT_EQ(Form->lblDiffernces->text(), "0 differences found");

@@ -3,8 +3,7 @@
 
 namespace {
 
-const auto* const g_Environment = nv::test::AddQtTestEnvironment({"nv_tests_sync", [] {
-    QApplication::setStyle(QStringLiteral("Fusion"));
-}});
+const auto* const g_Environment =
+    nv::test::AddQtTestEnvironment({"nv_tests_sync", [] { QApplication::setStyle(QStringLiteral("Fusion")); }});
 
 }  // namespace

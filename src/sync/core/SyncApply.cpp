@@ -4,8 +4,8 @@
 
 #include "base/Exceptions.h"
 #include "base/Log.h"
-#include "base/Stream.h"
 #include "base/StrUtils.h"
+#include "base/Stream.h"
 #include "database/crypto/StringCrypt.h"
 #include "database/model/EntryCompare.h"
 #include "database/model/Info2Item.h"

@@ -15,12 +15,12 @@ class TPassFile;
 // What a row does; each code is also the index of its icon among the
 // program's small images.
 enum TSyncAction : int {
-    saAddToOther = 3,     // the open database's entry goes into the other database
-    saAddToCurrent = 5,   // the other database's entry goes into the open database
-    saDelete = 8,         // the entry goes on the side or sides where it is
+    saAddToOther = 3,    // the open database's entry goes into the other database
+    saAddToCurrent = 5,  // the other database's entry goes into the open database
+    saDelete = 8,        // the entry goes on the side or sides where it is
     saSkip = 15,
-    saCopyToOther = 93,   // the open database's entry overwrites the other's
-    saCopyToCurrent = 94, // the other database's entry overwrites the open one's
+    saCopyToOther = 93,    // the open database's entry overwrites the other's
+    saCopyToCurrent = 94,  // the other database's entry overwrites the open one's
 };
 
 // The two groups of the list, by their ids.
