@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindowSync.h"
+#include "mainwindow/ServerDatabaseOpener.h"
 #include "mainwindow/SyncServerDatabase.h"
 
 #include <filesystem>
@@ -62,7 +63,8 @@ std::unique_ptr<TPassFile> OpenFromServer(TCurFile& record) {
     const std::string name = ServerDatabaseName(record);
     TMemoryStream stream;
     TServerMetadata metadata;
-    if (!session.Databases().Download(name, stream, &metadata)) {
+    // The Database Manager may have received it already under its wait screen.
+    if (!TakeManagerServerDownload(name, stream, metadata) && !session.Databases().Download(name, stream, &metadata)) {
         MessageDlg(TranslatedServerText(session.Client().LastServerResponse()), QMessageBox::Warning);
         return nullptr;
     }

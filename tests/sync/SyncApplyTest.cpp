@@ -265,6 +265,25 @@ TEST_F(SyncApply, ALostConnectionStopsTheRunWithNothingHalfApplied) {
     EXPECT_EQ(Server.Calls.size(), 2u);
 }
 
+TEST_F(SyncApply, CustomIconsTravelBetweenLocalDatabasesButNotToTheServer) {
+    Current.Db().IconItems.Add();
+    TInfo2Item& local = Current.Put("", "a", "{1}", 1);
+    local.ImageCustom = true;
+    local.ImageIndex = 0;
+    TempFolder other;
+    TSyncDatabase plain(other / "plain.pswe");
+    Rows = BuildSyncRows(plain.Db(), Current.Db());
+    ApplySyncActions(Rows, Current.Side, plain.Side);
+    EXPECT_TRUE(plain.Find("{1}")->ImageCustom);
+    EXPECT_EQ(plain.Db().IconItems.Count(), 1);
+
+    MakeRemoteServer();
+    const TSyncResult result = Run();
+    EXPECT_EQ(result.CountRemote, 1);
+    EXPECT_FALSE(Remote.Find("{1}")->ImageCustom);
+    EXPECT_EQ(Remote.Db().IconItems.Count(), 0);
+}
+
 TEST_F(SyncApply, ServerDocumentsGoAfterTheirEntry) {
     MakeRemoteServer();
     TInfo2Item& doc = Current.Put("", "Lease", "{1}", 1);

@@ -89,12 +89,19 @@ bool HoldsDocuments(TSyncSide& side) {
 }
 
 // The target takes over the source: every property (its fingerprint
-// included), the history, the attachments and the icon.
-void CopyEntry(const TInfo2Item& source, const TPassFile& sourceDb, TInfo2Item& target, TPassFile& targetDb) {
+// included), the history, the attachments and the icon. A database on the
+// server takes no custom icon this way (its icons are the server's): the
+// entry shows the image of its type there.
+void CopyEntry(const TInfo2Item& source, const TPassFile& sourceDb, TInfo2Item& target, TSyncSide& to) {
     source.CopyPropsTo(target);
     target.EditHistoryItems().Assign(source.HistoryItems());
     target.EditAttachments().Assign(source.Attachments());
-    CopyItemIcon(sourceDb, targetDb, source, target);
+    if (source.ImageCustom && to.Session.CurrentFile().Location == flPWDServer) {
+        target.ImageCustom = false;
+        target.ImageIndex = -1;
+        return;
+    }
+    CopyItemIcon(sourceDb, *to.Session.WorkingFile(), source, target);
 }
 
 // The entries leave the side: the session's deletion (the server's request
@@ -185,7 +192,7 @@ private:
         const bool document = source.InfoClass() == icDocument;
         if (document) LoadPayload(from, source, payload);
         auto scratch = std::make_unique<TInfo2Item>();
-        CopyEntry(source, *from.Session.WorkingFile(), *scratch, targetDb);
+        CopyEntry(source, *from.Session.WorkingFile(), *scratch, to);
         std::vector<TInfo2Item*> made;
         bool stored = false;
         try {
@@ -237,9 +244,8 @@ private:
             }
             SavePayload(to, target, payload);
         }
-        TPassFile& targetDb = *to.Session.WorkingFile();
         const TChangeResult result = to.Session.ModifyEntry(target, [&](TInfo2Item& t) {
-            CopyEntry(source, *from.Session.WorkingFile(), t, targetDb);
+            CopyEntry(source, *from.Session.WorkingFile(), t, to);
             return true;
         });
         if (result == TChangeResult::Done) return;
