@@ -17,14 +17,18 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "base/DateTime.h"
 #include "base/Exceptions.h"
 #include "base/FilePaths.h"
+#include "base/Log.h"
 #include "database/crypto/Cipher.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"
 #include "gui/EntryTexts.h"
+#include "gui/IconBitmaps.h"
 #include "gui/MainWindowServices.h"
 #include "gui/Storage.h"
 #include "gui/SvgImages.h"
@@ -255,15 +259,29 @@ private:
         }
     }
 
-    static QVariant Image(const TSyncRow& row, int column) {
-        if (!dmStorage) return {};
-        if (column == TfrmSyncFiles::colAction && dmStorage->svgSmall) return dmStorage->svgSmall->Icon(row.Action);
-        const TInfo2Item* item = column == TfrmSyncFiles::colRemote    ? row.RemoteItem
+    QVariant Image(const TSyncRow& row, int column) const {
+        if (column == TfrmSyncFiles::colAction)
+            return dmStorage && dmStorage->svgSmall ? dmStorage->svgSmall->Icon(row.Action) : QVariant();
+        const bool remote = column == TfrmSyncFiles::colRemote;
+        const TInfo2Item* item = remote                                ? row.RemoteItem
                                  : column == TfrmSyncFiles::colCurrent ? row.CurrentItem
                                                                        : nullptr;
-        if (!item || !dmStorage->SVGMainList_N) return {};
-        // Custom icons belong to their own database; the built-in image stands for them.
-        return dmStorage->SVGMainList_N->Icon(item->ImageCustom ? kEntryImage : GetItemImageIndex(*item));
+        if (!item) return {};
+        // A custom icon is one of its own database's.
+        if (const TPassFile* db = F.Database(remote); item->ImageCustom && db) {
+            if (item->ImageIndex < 0 || item->ImageIndex >= db->IconItems.Count()) return {};
+            QIcon& icon = FCustomIcons[{db, item->ImageIndex}];
+            if (icon.isNull()) {
+                try {
+                    icon = QIcon(QPixmap::fromImage(IconItemToBitmap(db->IconItems[item->ImageIndex], 16, 16)));
+                } catch (const std::exception&) {
+                    LogCurrentException(lcGui, "custom icon not shown");
+                }
+            }
+            return icon;
+        }
+        if (!dmStorage || !dmStorage->SVGMainList_N) return {};
+        return dmStorage->SVGMainList_N->Icon(GetItemImageIndex(*item));
     }
 
     static QVariant Colour(const TSyncRow& row, int column) {
@@ -291,6 +309,8 @@ private:
 
     TfrmSyncFiles& F;
     std::vector<int> FGroups[kGroupCount];
+    // The custom icons shown, by database and index.
+    mutable std::map<std::pair<const TPassFile*, int>, QIcon> FCustomIcons;
 };
 
 // ---- the action editor ---------------------------------------------------
@@ -503,6 +523,11 @@ void TfrmSyncFiles::BuildSyncList() {
     lblDiffernces->setText(Text("IDS_4").replace("%d", QString::number(FRows.size())));
     lblDiffernces->setVisible(true);
     UpdateActions();
+}
+
+const TPassFile* TfrmSyncFiles::Database(bool remote) const {
+    const TSyncSide* side = remote ? FRemote : FCurrent;
+    return side ? side->Session.WorkingFile() : nullptr;
 }
 
 int TfrmSyncFiles::SelectedRow() const {

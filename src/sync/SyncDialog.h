@@ -71,6 +71,8 @@ public:
         return QString::fromStdString(remote ? FRemoteDateTime : FCurrentDateTime);
     }
     TSyncListModel* Model() const { return FModel; }
+    // The other database (remote) or the open one; null before Load.
+    const TPassFile* Database(bool remote) const;
 
     // The field-by-field comparison of a pair (other entry, open entry).
     std::function<void(TInfo2Item& remote, TInfo2Item& current)> ViewDifferences;
