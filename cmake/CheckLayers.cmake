@@ -15,7 +15,7 @@ set(NV_LAYERS
     "session"
     "platform_desktop"
     "gui"
-    "locations|server|entries|browser|webform|exchange|print|filetools|addins|updater|virtualkeyboard"
+    "locations|server|entries|browser|webform|exchange|print|sync|filetools|addins|updater|virtualkeyboard"
     "mainwindow"
     "programs")
 # Layers below this rank build without Qt.

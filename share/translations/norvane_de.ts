@@ -9334,6 +9334,137 @@ Anmeldedaten trotzdem eintragen?</translation>
         </message>
     </context>
     <context>
+        <name>TfrmSyncFiles</name>
+        <message id="TfrmSyncFiles.Caption">
+            <source>Synchronize entries</source>
+            <translation>Einträge synchronisieren</translation>
+        </message>
+        <message id="TfrmSyncFiles.Label9">
+            <source>Synchronize databases</source>
+            <translation>Datenbanken synchronisieren</translation>
+        </message>
+        <message id="TfrmSyncFiles.Label10">
+            <source>Norvane has detected the following differences in the two databases. Please review the suggested changes carefully before applying them.</source>
+            <translation>Norvane hat die folgenden Unterschiede zwischen den beiden Datenbanken gefunden. Bitte prüfen Sie die vorgeschlagenen Änderungen sorgfältig, bevor Sie sie anwenden.</translation>
+        </message>
+        <message id="TfrmSyncFiles.Button1">
+            <source>Synchronize</source>
+            <translation>Synchronisieren</translation>
+        </message>
+        <message id="TfrmSyncFiles.Button2">
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message id="TfrmSyncFiles.acViewDiffs">
+            <source>View Differences</source>
+            <translation>Unterschiede anzeigen</translation>
+        </message>
+        <message id="TfrmSyncFiles.acAutomaticActions">
+            <source>Recommended Actions</source>
+            <translation>Empfohlene Aktionen</translation>
+        </message>
+        <message id="TfrmSyncFiles.acCheckAll">
+            <source>Check all</source>
+            <translation>Alle markieren</translation>
+        </message>
+        <message id="TfrmSyncFiles.acUncheckAll">
+            <source>Uncheck all</source>
+            <translation>Alle Markierungen entfernen</translation>
+        </message>
+        <message id="TfrmSyncFiles.acInvertChecks">
+            <source>Invert checks</source>
+            <translation>Markierungen umkehren</translation>
+        </message>
+        <message id="TfrmSyncFiles.colRemote">
+            <source>External file</source>
+            <translation>Externe Datei</translation>
+        </message>
+        <message id="TfrmSyncFiles.colModified">
+            <source>Modified</source>
+            <translation>Geändert</translation>
+        </message>
+        <message id="TfrmSyncFiles.colAction">
+            <source>Action</source>
+            <translation>Aktion</translation>
+        </message>
+        <message id="TfrmSyncFiles.colCurrent">
+            <source>Current file</source>
+            <translation>Aktuelle Datei</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_3">
+            <source>Non-existing entries</source>
+            <translation>Nicht vorhandene Einträge</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_5">
+            <source>Different entries</source>
+            <translation>Unterschiedliche Einträge</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_4">
+            <source>%d differences found</source>
+            <translation>%d Unterschiede gefunden</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_8">
+            <source>%s:
+%d changes in the file have been applied.
+
+%s:
+%d changes in the file have been applied.</source>
+            <translation>%s:
+%d Änderungen in der Datei wurden übernommen.
+
+%s:
+%d Änderungen in der Datei wurden übernommen.</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_11">
+            <source>The external file &quot;%s&quot; was modified. Do you want to save the changes?</source>
+            <translation>Die externe Datei &quot;%s&quot; wurde geändert. Möchten Sie die Änderungen speichern?</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_12">
+            <source>[Read Only]</source>
+            <translation>[Schreibgeschützt]</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_18">
+            <source>(newer)</source>
+            <translation>(neuer)</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_19">
+            <source>(older)</source>
+            <translation>(älter)</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_21">
+            <source>Synchronizing of the database is disabled by the Norvane Enterprise Server.</source>
+            <translation>Die Synchronisierung der Datenbank wurde vom Norvane Enterprise Server deaktiviert.</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_26">
+            <source>Synchronizing with another database</source>
+            <translation>Synchronisierung mit einer anderen Datenbank</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_27">
+            <source>%d entries could not be synchronized:</source>
+            <translation>%d Einträge konnten nicht synchronisiert werden:</translation>
+        </message>
+        <message id="TfrmSyncFiles.strsInsert">
+            <source>Add</source>
+            <translation>Hinzufügen</translation>
+        </message>
+        <message id="TfrmSyncFiles.strsDelete">
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message id="TfrmSyncFiles.strsSkip">
+            <source>Skip</source>
+            <translation>Überspringen</translation>
+        </message>
+        <message id="TfrmSyncFiles.strsCopy">
+            <source>Copy</source>
+            <translation>Kopieren</translation>
+        </message>
+        <message id="TfrmSyncFiles.strsNotFound">
+            <source>(Not found)</source>
+            <translation>(Nicht gefunden)</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmTANEditor</name>
         <message id="TfrmTANEditor.lblNumber">
             <source>Number:</source>

@@ -9334,6 +9334,137 @@ Fill in its login anyway?</source>
         </message>
     </context>
     <context>
+        <name>TfrmSyncFiles</name>
+        <message id="TfrmSyncFiles.Caption">
+            <source>Synchronize entries</source>
+            <translation>Sincronizar entradas</translation>
+        </message>
+        <message id="TfrmSyncFiles.Label9">
+            <source>Synchronize databases</source>
+            <translation>Sincronizar bases de datos</translation>
+        </message>
+        <message id="TfrmSyncFiles.Label10">
+            <source>Norvane has detected the following differences in the two databases. Please review the suggested changes carefully before applying them.</source>
+            <translation>Norvane ha detectado las siguientes diferencias entre las dos bases de datos. Revise con atención los cambios propuestos antes de aplicarlos.</translation>
+        </message>
+        <message id="TfrmSyncFiles.Button1">
+            <source>Synchronize</source>
+            <translation>Sincronizar</translation>
+        </message>
+        <message id="TfrmSyncFiles.Button2">
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message id="TfrmSyncFiles.acViewDiffs">
+            <source>View Differences</source>
+            <translation>Ver diferencias</translation>
+        </message>
+        <message id="TfrmSyncFiles.acAutomaticActions">
+            <source>Recommended Actions</source>
+            <translation>Acciones recomendadas</translation>
+        </message>
+        <message id="TfrmSyncFiles.acCheckAll">
+            <source>Check all</source>
+            <translation>Marcar todo</translation>
+        </message>
+        <message id="TfrmSyncFiles.acUncheckAll">
+            <source>Uncheck all</source>
+            <translation>Desmarcar todo</translation>
+        </message>
+        <message id="TfrmSyncFiles.acInvertChecks">
+            <source>Invert checks</source>
+            <translation>Invertir marcas</translation>
+        </message>
+        <message id="TfrmSyncFiles.colRemote">
+            <source>External file</source>
+            <translation>Archivo externo</translation>
+        </message>
+        <message id="TfrmSyncFiles.colModified">
+            <source>Modified</source>
+            <translation>Modificado</translation>
+        </message>
+        <message id="TfrmSyncFiles.colAction">
+            <source>Action</source>
+            <translation>Acción</translation>
+        </message>
+        <message id="TfrmSyncFiles.colCurrent">
+            <source>Current file</source>
+            <translation>Archivo actual</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_3">
+            <source>Non-existing entries</source>
+            <translation>Entradas inexistentes</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_5">
+            <source>Different entries</source>
+            <translation>Entradas diferentes</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_4">
+            <source>%d differences found</source>
+            <translation>%d diferencias encontradas</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_8">
+            <source>%s:
+%d changes in the file have been applied.
+
+%s:
+%d changes in the file have been applied.</source>
+            <translation>%s:
+%d cambios aplicados en el archivo.
+
+%s:
+%d cambios aplicados en el archivo.</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_11">
+            <source>The external file &quot;%s&quot; was modified. Do you want to save the changes?</source>
+            <translation>El archivo externo &quot;%s&quot; se ha modificado. ¿Desea guardar los cambios?</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_12">
+            <source>[Read Only]</source>
+            <translation>[Solo lectura]</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_18">
+            <source>(newer)</source>
+            <translation>(más reciente)</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_19">
+            <source>(older)</source>
+            <translation>(más antiguo)</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_21">
+            <source>Synchronizing of the database is disabled by the Norvane Enterprise Server.</source>
+            <translation>Norvane Enterprise Server ha desactivado la sincronización de la base de datos.</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_26">
+            <source>Synchronizing with another database</source>
+            <translation>Sincronización con otra base de datos</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_27">
+            <source>%d entries could not be synchronized:</source>
+            <translation>No se pudieron sincronizar %d entradas:</translation>
+        </message>
+        <message id="TfrmSyncFiles.strsInsert">
+            <source>Add</source>
+            <translation>Añadir</translation>
+        </message>
+        <message id="TfrmSyncFiles.strsDelete">
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message id="TfrmSyncFiles.strsSkip">
+            <source>Skip</source>
+            <translation>Omitir</translation>
+        </message>
+        <message id="TfrmSyncFiles.strsCopy">
+            <source>Copy</source>
+            <translation>Copiar</translation>
+        </message>
+        <message id="TfrmSyncFiles.strsNotFound">
+            <source>(Not found)</source>
+            <translation>(No encontrado)</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmTANEditor</name>
         <message id="TfrmTANEditor.lblNumber">
             <source>Number:</source>

@@ -9334,6 +9334,137 @@ Remplir quand même ses identifiants ?</translation>
         </message>
     </context>
     <context>
+        <name>TfrmSyncFiles</name>
+        <message id="TfrmSyncFiles.Caption">
+            <source>Synchronize entries</source>
+            <translation>Synchroniser les entrées</translation>
+        </message>
+        <message id="TfrmSyncFiles.Label9">
+            <source>Synchronize databases</source>
+            <translation>Synchroniser les bases de données</translation>
+        </message>
+        <message id="TfrmSyncFiles.Label10">
+            <source>Norvane has detected the following differences in the two databases. Please review the suggested changes carefully before applying them.</source>
+            <translation>Norvane a détecté les différences suivantes entre les deux bases de données. Veuillez examiner attentivement les modifications proposées avant de les appliquer.</translation>
+        </message>
+        <message id="TfrmSyncFiles.Button1">
+            <source>Synchronize</source>
+            <translation>Synchroniser</translation>
+        </message>
+        <message id="TfrmSyncFiles.Button2">
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message id="TfrmSyncFiles.acViewDiffs">
+            <source>View Differences</source>
+            <translation>Afficher les différences</translation>
+        </message>
+        <message id="TfrmSyncFiles.acAutomaticActions">
+            <source>Recommended Actions</source>
+            <translation>Actions recommandées</translation>
+        </message>
+        <message id="TfrmSyncFiles.acCheckAll">
+            <source>Check all</source>
+            <translation>Tout cocher</translation>
+        </message>
+        <message id="TfrmSyncFiles.acUncheckAll">
+            <source>Uncheck all</source>
+            <translation>Tout décocher</translation>
+        </message>
+        <message id="TfrmSyncFiles.acInvertChecks">
+            <source>Invert checks</source>
+            <translation>Inverser les coches</translation>
+        </message>
+        <message id="TfrmSyncFiles.colRemote">
+            <source>External file</source>
+            <translation>Fichier externe</translation>
+        </message>
+        <message id="TfrmSyncFiles.colModified">
+            <source>Modified</source>
+            <translation>Modifié</translation>
+        </message>
+        <message id="TfrmSyncFiles.colAction">
+            <source>Action</source>
+            <translation>Action</translation>
+        </message>
+        <message id="TfrmSyncFiles.colCurrent">
+            <source>Current file</source>
+            <translation>Fichier actuel</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_3">
+            <source>Non-existing entries</source>
+            <translation>Entrées inexistantes</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_5">
+            <source>Different entries</source>
+            <translation>Entrées différentes</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_4">
+            <source>%d differences found</source>
+            <translation>%d différences trouvées</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_8">
+            <source>%s:
+%d changes in the file have been applied.
+
+%s:
+%d changes in the file have been applied.</source>
+            <translation>%s :
+%d modifications ont été appliquées au fichier.
+
+%s :
+%d modifications ont été appliquées au fichier.</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_11">
+            <source>The external file &quot;%s&quot; was modified. Do you want to save the changes?</source>
+            <translation>Le fichier externe « %s » a été modifié. Voulez-vous enregistrer les modifications ?</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_12">
+            <source>[Read Only]</source>
+            <translation>[Lecture seule]</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_18">
+            <source>(newer)</source>
+            <translation>(plus récent)</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_19">
+            <source>(older)</source>
+            <translation>(plus ancien)</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_21">
+            <source>Synchronizing of the database is disabled by the Norvane Enterprise Server.</source>
+            <translation>La synchronisation de la base de données est désactivée par Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_26">
+            <source>Synchronizing with another database</source>
+            <translation>Synchronisation avec une autre base de données</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_27">
+            <source>%d entries could not be synchronized:</source>
+            <translation>%d entrées n'ont pas pu être synchronisées :</translation>
+        </message>
+        <message id="TfrmSyncFiles.strsInsert">
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+        <message id="TfrmSyncFiles.strsDelete">
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message id="TfrmSyncFiles.strsSkip">
+            <source>Skip</source>
+            <translation>Ignorer</translation>
+        </message>
+        <message id="TfrmSyncFiles.strsCopy">
+            <source>Copy</source>
+            <translation>Copier</translation>
+        </message>
+        <message id="TfrmSyncFiles.strsNotFound">
+            <source>(Not found)</source>
+            <translation>(Introuvable)</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmTANEditor</name>
         <message id="TfrmTANEditor.lblNumber">
             <source>Number:</source>

@@ -9334,6 +9334,137 @@ De aanmeldgegevens toch invullen?</translation>
         </message>
     </context>
     <context>
+        <name>TfrmSyncFiles</name>
+        <message id="TfrmSyncFiles.Caption">
+            <source>Synchronize entries</source>
+            <translation>Items synchroniseren</translation>
+        </message>
+        <message id="TfrmSyncFiles.Label9">
+            <source>Synchronize databases</source>
+            <translation>Databases synchroniseren</translation>
+        </message>
+        <message id="TfrmSyncFiles.Label10">
+            <source>Norvane has detected the following differences in the two databases. Please review the suggested changes carefully before applying them.</source>
+            <translation>Norvane heeft de volgende verschillen tussen de twee databases gevonden. Controleer de voorgestelde wijzigingen zorgvuldig voordat u ze toepast.</translation>
+        </message>
+        <message id="TfrmSyncFiles.Button1">
+            <source>Synchronize</source>
+            <translation>Synchroniseren</translation>
+        </message>
+        <message id="TfrmSyncFiles.Button2">
+            <source>Close</source>
+            <translation>Sluiten</translation>
+        </message>
+        <message id="TfrmSyncFiles.acViewDiffs">
+            <source>View Differences</source>
+            <translation>Verschillen bekijken</translation>
+        </message>
+        <message id="TfrmSyncFiles.acAutomaticActions">
+            <source>Recommended Actions</source>
+            <translation>Aanbevolen acties</translation>
+        </message>
+        <message id="TfrmSyncFiles.acCheckAll">
+            <source>Check all</source>
+            <translation>Alles aanvinken</translation>
+        </message>
+        <message id="TfrmSyncFiles.acUncheckAll">
+            <source>Uncheck all</source>
+            <translation>Alles uitvinken</translation>
+        </message>
+        <message id="TfrmSyncFiles.acInvertChecks">
+            <source>Invert checks</source>
+            <translation>Vinkjes omkeren</translation>
+        </message>
+        <message id="TfrmSyncFiles.colRemote">
+            <source>External file</source>
+            <translation>Extern bestand</translation>
+        </message>
+        <message id="TfrmSyncFiles.colModified">
+            <source>Modified</source>
+            <translation>Gewijzigd</translation>
+        </message>
+        <message id="TfrmSyncFiles.colAction">
+            <source>Action</source>
+            <translation>Actie</translation>
+        </message>
+        <message id="TfrmSyncFiles.colCurrent">
+            <source>Current file</source>
+            <translation>Huidig bestand</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_3">
+            <source>Non-existing entries</source>
+            <translation>Niet-bestaande items</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_5">
+            <source>Different entries</source>
+            <translation>Verschillende items</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_4">
+            <source>%d differences found</source>
+            <translation>%d verschillen gevonden</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_8">
+            <source>%s:
+%d changes in the file have been applied.
+
+%s:
+%d changes in the file have been applied.</source>
+            <translation>%s:
+%d wijzigingen in het bestand zijn toegepast.
+
+%s:
+%d wijzigingen in het bestand zijn toegepast.</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_11">
+            <source>The external file &quot;%s&quot; was modified. Do you want to save the changes?</source>
+            <translation>Het externe bestand &quot;%s&quot; is gewijzigd. Wilt u de wijzigingen opslaan?</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_12">
+            <source>[Read Only]</source>
+            <translation>[Alleen-lezen]</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_18">
+            <source>(newer)</source>
+            <translation>(nieuwer)</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_19">
+            <source>(older)</source>
+            <translation>(ouder)</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_21">
+            <source>Synchronizing of the database is disabled by the Norvane Enterprise Server.</source>
+            <translation>Het synchroniseren van de database is uitgeschakeld door Norvane Enterprise Server.</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_26">
+            <source>Synchronizing with another database</source>
+            <translation>Synchronisatie met een andere database</translation>
+        </message>
+        <message id="TfrmSyncFiles.IDS_27">
+            <source>%d entries could not be synchronized:</source>
+            <translation>%d items konden niet worden gesynchroniseerd:</translation>
+        </message>
+        <message id="TfrmSyncFiles.strsInsert">
+            <source>Add</source>
+            <translation>Toevoegen</translation>
+        </message>
+        <message id="TfrmSyncFiles.strsDelete">
+            <source>Delete</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message id="TfrmSyncFiles.strsSkip">
+            <source>Skip</source>
+            <translation>Overslaan</translation>
+        </message>
+        <message id="TfrmSyncFiles.strsCopy">
+            <source>Copy</source>
+            <translation>Kopiëren</translation>
+        </message>
+        <message id="TfrmSyncFiles.strsNotFound">
+            <source>(Not found)</source>
+            <translation>(Niet gevonden)</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmTANEditor</name>
         <message id="TfrmTANEditor.lblNumber">
             <source>Number:</source>

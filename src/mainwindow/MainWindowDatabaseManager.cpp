@@ -21,6 +21,7 @@
 #include "locations/NewFile.h"
 #include "locations/UpdateIconsThread.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowSync.h"
 #include "base/Log.h"
 #include "mainwindow/ServerDatabaseOpener.h"
 #include "server/ServerDialogs.h"
@@ -174,6 +175,7 @@ void TfrmPassMain::InstallDatabaseManager() {
         return DownloadInternetFile(file.RemoteFileName, file.LocalFileName, error, false, readOnly);
     };
     acInternetServers->setEnabled(true);
+    InstallSynchronization(*this);
 }
 
 bool TakeManagerServerDownload(const std::string& name, TMemoryStream& stream, TServerMetadata& metadata) {

@@ -240,6 +240,16 @@ TChangeResult TSession::DeleteEntries(const std::vector<TInfo2Item*>& items, boo
     return TChangeResult::Done;
 }
 
+void TSession::DropDeleted(const std::vector<TInfo2Item*>& items) {
+    std::vector<TInfo2Item*> present;
+    for (TInfo2Item* item : items)
+        if (item && item->Collection() && !InsideOneOf(item, items)) present.push_back(item);
+    if (present.empty()) return;
+    if (EntriesLeaving)
+        EntriesLeaving(std::any_of(present.begin(), present.end(), [](const TInfo2Item* i) { return i->IsGroup(); }));
+    for (TInfo2Item* item : present) item->Collection()->Delete(item->Index());
+}
+
 void TSession::DeleteForGood(TInfo2Item& item) {
     if (item.IsGroup())
         for (int i = item.SubItems.Count() - 1; i >= 0; --i) DeleteForGood(item.SubItems[i]);

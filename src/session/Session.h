@@ -149,6 +149,9 @@ public:
     // and the server's answer): views that point into them let go. folders:
     // folders are among them.
     std::function<void(bool folders)> EntriesLeaving;
+    // Entries the server has deleted leave memory at once (for a database
+    // whose notices do not come, or before they do); no request, no flag.
+    void DropDeleted(const std::vector<TInfo2Item*>& items);
     // The entry and everything below it go for good, stored documents included.
     void DeleteForGood(TInfo2Item& item);
     // The Recycle Bin keeps at most its size; the oldest go for good first.

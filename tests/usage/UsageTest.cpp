@@ -879,6 +879,101 @@ TEST_F(MenuRoads, EveryMenuInEveryLanguage) {
     }
 }
 
+// Two copies of one database: an entry added to each since the copy was taken;
+// the synchronisation brings each into the other and saves the other copy.
+TEST_F(Roads, TwoCopiesOfADatabaseSynchronised) {
+    StartProgram();
+    ClickNamed("Button1", "frmPassMain");
+    CreateDatabase();
+    if (HasFatalFailure()) return;
+    // The copy, taken now, gains an entry of its own.
+    const std::string copy = DatabaseFolder() + "/Copy.pswe";
+    std::filesystem::copy_file(DatabasePath(), copy);
+    {
+        std::unique_ptr<TPassFile> db = ReadDatabase(copy, kMasterPassword);
+        TInfo2Item& there = db->Passwords.Add();
+        there.ID = "Only there";
+        there.SetPass("from the copy");
+        TCurFile file;
+        file.FileType = ftPSWE;
+        file.GetInfoFromFile(copy);
+        SavePassFileToZip(copy, file.KeyFromPassword(kMasterPassword, nullptr), *db);
+    }
+    // The open database gains another.
+    OpenNewEntryMenu();
+    PickPopupItem("Password");
+    WaitForActive("frmNewModPasswd");
+    FillNamed("edtDescription", "Only here", "frmNewModPasswd");
+    ClickNamed("btnOK", "frmNewModPasswd");
+    WaitForWindowGone("frmNewModPasswd");
+    Save();
+
+    PickMenu("frmPassMain", {"Tools", "Synchronize databases"});
+    WaitForActive("frmOpenPasswordFile");
+    FillNamed("cbLocalPath", DatabaseFolder() + "/", "frmOpenPasswordFile");
+    Keys("Return");
+    int x = 0, y = 0;
+    WaitFor("the copy in the Database Manager", [&](const TScreen& sc) {
+        const Json* row = nullptr;
+        sc.Find([&](const Json& w) {
+            if (!w.contains("rows")) return false;
+            for (const Json& r : w["rows"])
+                for (const Json& t : r["texts"])
+                    if (t.get<std::string>().rfind("Copy", 0) == 0 && r.contains("y")) row = &r;
+            return row != nullptr;
+        }, sc.Window("frmOpenPasswordFile"));
+        if (!row) return false;
+        x = (*row)["x"].get<int>();
+        y = (*row)["y"].get<int>();
+        return true;
+    });
+    Click(x, y);
+    WaitFor("Open enabled", [](const TScreen& sc) {
+        const Json* ok = sc.Named("btnOK", sc.Window("frmOpenPasswordFile"));
+        return ok && (*ok)["enabled"].get<bool>();
+    });
+    ClickNamed("btnOK", "frmOpenPasswordFile");
+    TypeMasterPassword(kMasterPassword);
+    TScreen dialog = WaitForActive("frmSyncFiles");
+    WaitFor("the differences", [](const TScreen& sc) {
+        const Json* label = sc.Named("lblDiffernces", sc.Window("frmSyncFiles"));
+        return label && TextOf(*label) == "2 differences found";
+    });
+    Screenshot("synchronisation");
+    ClickNamed("Button1", "frmSyncFiles");
+    TScreen done = WaitForActive("MessageDlg");
+    const Json* text = done.Named("qt_msgbox_label");
+    ASSERT_NE(text, nullptr) << done.Text();
+    EXPECT_NE(TextOf(*text).find("1 changes in the file have been applied."), std::string::npos) << TextOf(*text);
+    ClickCaption("OK", "MessageDlg");
+    WaitFor("no differences left", [](const TScreen& sc) {
+        const Json* label = sc.Named("lblDiffernces", sc.Window("frmSyncFiles"));
+        return sc.ActiveWindow() == "frmSyncFiles" && label && TextOf(*label) == "0 differences found";
+    });
+    // Closing asks to save the changed copy.
+    ClickNamed("Button2", "frmSyncFiles");
+    TScreen question = WaitForActive("MessageDlg");
+    EXPECT_NE(TextOf(*question.Named("qt_msgbox_label")).find("Copy.pswe"), std::string::npos);
+    ClickCaption("Yes", "MessageDlg");
+    WaitForWindowGone("frmSyncFiles");
+    WaitFor("the open database changed", [](const TScreen& sc) {
+        const Json* w = sc.Window("frmPassMain");
+        return w && sc.ActiveWindow() == "frmPassMain" && (*w)["title"].get<std::string>().rfind("*", 0) == 0;
+    });
+    Save();
+    {
+        std::unique_ptr<TPassFile> home = ReadDatabase(DatabasePath(), kMasterPassword);
+        const TInfo2Item* there = FindEntry(home->Passwords, "Only there");
+        ASSERT_NE(there, nullptr);
+        EXPECT_EQ(there->GetPass(), "from the copy");
+        std::unique_ptr<TPassFile> other = ReadDatabase(copy, kMasterPassword);
+        EXPECT_NE(FindEntry(other->Passwords, "Only here"), nullptr);
+        EXPECT_NE(FindEntry(other->Passwords, "Only there"), nullptr);
+    }
+    PickMenu("frmPassMain", {"File", "Exit"});
+    ASSERT_EQ(WaitProgramEnd(), 0);
+}
+
 TEST_F(Roads, AKillMidSessionKeepsTheRecentListTheSettingsAndTheDatabase) {
     StartProgram();
     ClickNamed("Button1", "frmPassMain");
