@@ -17,6 +17,7 @@ packages=(
     keepassxc
     john wamerican wngerman wfrench wspanish wdutch
     vsftpd openssh-server openssh-client apache2 openssl libsecret-1-dev
+    libnss3-tools
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -38,6 +38,7 @@
 #include "mainwindow/MainWindow.h"
 #include "server/GrantAccess.h"
 #include "server/Shares.h"
+#include "webform/ProtectedLogin.h"
 #include "webform/WebFormEditor.h"
 
 namespace nv {
@@ -115,6 +116,8 @@ void TfrmPassMain::InstallDatabaseDialogs() {
         };
     if (!EntryCommands().EntryDialogs.NewDocumentEditor)
         EntryCommands().EntryDialogs.NewDocumentEditor = [this](TInfo2Item& item) { return ShowNewDocumentEditor(WorkingFile(), item); };
+    if (!EntryList().ShowProtectedLogin)
+        EntryList().ShowProtectedLogin = [](TInfo2Item& item) { ::nv::ShowProtectedLogin(item); };
     if (!Modes().CustomModeEditor) Modes().CustomModeEditor = [this] { return ShowCustomModeEditor(Modes().ActionList()); };
     editor.ShowAttachment = [](const TAttachment& attachment) { ::nv::ShowAttachment(attachment); };
     if (!EntryCommands().EntryDialogs.ShowGrantAccess)
