@@ -44,6 +44,8 @@ public:
     std::function<void(const QString&)> OnLinkHovered;
     // A certificate the engine does not trust: the load is refused, always.
     std::function<void(const QUrl& url, const QString& description)> OnCertificateError;
+    // A message a script of the program's world posted (window.__nvPost(text)).
+    std::function<void(const QString& message)> OnMessage;
 };
 
 // The view from the engine's library; null with the reason in error when the

@@ -69,6 +69,18 @@ const char* const kPlayScript = R"JS((function (ops) {
         case 'enable': t.disabled = false; break;
         case 'click': t.click(); break;
         case 'submit': v.HTMLFormElement.prototype.submit.call(f); break;
+        case 'hook':
+          // One listener per form: it hands the values at submission to the program.
+          if (f.__nvHooked) break;
+          f.__nvHooked = true;
+          f.addEventListener('submit', function () {
+            try {
+              var els = elementsOf(f), values = [];
+              for (var i = 0; i < els.length; i++) values.push(els[i].value == null ? '' : String(els[i].value));
+              if (window.__nvPost) window.__nvPost(JSON.stringify({submit: f.__nvId, values: values}));
+            } catch (x) {}
+          }, true);
+          break;
       }
     } catch (x) {}
   });
@@ -99,7 +111,11 @@ public:
         Elements.at(static_cast<size_t>(i)).Value = value;
         FPage.Record({FDoc, FForm, FId, i, "set", value});
     }
-    void AttachSubmit(std::function<void()> onSubmit) override { Sinks.push_back(std::move(onSubmit)); }
+    void AttachSubmit(std::function<void()> onSubmit) override {
+        Sinks.push_back(std::move(onSubmit));
+        FPage.Record({FDoc, FForm, FId, -1, "hook", {}});
+    }
+    int Id() const { return FId; }
     bool HasHandler(int i, const std::string& event) override {
         if (i < 0) return event == "submit" && FOnSubmit;
         const TElement& e = Elements.at(static_cast<size_t>(i));
@@ -131,6 +147,13 @@ public:
         std::vector<IWebDocument*> out;
         for (auto& d : FFrames) out.push_back(d.get());
         return out;
+    }
+    TSnapForm* FindById(int id) {
+        for (auto& f : FForms)
+            if (f && f->Id() == id) return f.get();
+        for (auto& d : FFrames)
+            if (TSnapForm* f = d ? d->FindById(id) : nullptr) return f;
+        return nullptr;
     }
 
     static std::unique_ptr<TDocument> Read(TEnginePage& page, const nlohmann::json& j, int doc) {
@@ -180,10 +203,33 @@ private:
 
 // ------------------------------------------------------------------ page
 
-TEnginePage::TEnginePage(IBrowserView& view) : FView(view), FAlive(std::make_shared<bool>(true)) {}
+TEnginePage::TEnginePage(IBrowserView& view) : FView(view), FAlive(std::make_shared<bool>(true)) {
+    FView.OnMessage = [this](const QString& message) { Message(message.toStdString()); };
+}
 
 TEnginePage::~TEnginePage() {
     *FAlive = false;
+    FView.OnMessage = {};
+}
+
+void TEnginePage::Message(const std::string& message) {
+    TSnapForm* form = nullptr;
+    try {
+        const nlohmann::json j = nlohmann::json::parse(message);
+        form = FTop ? FTop->FindById(j.at("submit").get<int>()) : nullptr;
+        if (!form) return;  // a form of a page read before this one
+        const auto& values = j.at("values");
+        if (values.size() != form->Elements.size()) return;
+        for (size_t i = 0; i < values.size(); ++i) {
+            SecureZero(form->Elements[i].Value);
+            form->Elements[i].Value = values[i].get<std::string>();
+        }
+    } catch (...) {
+        LogCurrentException(lcGui, "page message not read", LogLevel::Debug);
+        return;
+    }
+    const auto sinks = form->Sinks;
+    for (const auto& sink : sinks) sink();
 }
 
 IWebDocument* TEnginePage::Document() {
@@ -217,6 +263,28 @@ void TEnginePage::Read(std::function<void(bool ok)> done) {
         const bool ok = TakeSnapshot(text.toStdString());
         text.fill('\0');
         if (done) done(ok);
+    });
+}
+
+TEnginePageHelper::TEnginePageHelper(IBrowserView& view, IMainProgram& mainProgram, uint32_t wndParent)
+    : FView(view), FPage(view), FHelper(FPage, mainProgram, wndParent), FAlive(std::make_shared<bool>(true)) {
+    FView.OnLoadFinished = [this](bool ok) { PageLoaded(ok); };
+}
+
+TEnginePageHelper::~TEnginePageHelper() {
+    *FAlive = false;
+    FView.OnLoadFinished = {};
+}
+
+void TEnginePageHelper::PageLoaded(bool ok) {
+    // A load that ends while a fill run waits for the main program is dropped,
+    // as the helper drops such a run: the run still holds the page it read.
+    if (!ok || FHelper.Loading()) return;
+    std::weak_ptr<bool> alive = FAlive;
+    FPage.Read([this, alive](bool read) {
+        if (auto a = alive.lock(); !a || !*a || !read || FHelper.Loading()) return;
+        FHelper.DocumentComplete(true, FPage.LocationURL());
+        if (auto a = alive.lock(); a && *a) FPage.Flush();
     });
 }
 

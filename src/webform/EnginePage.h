@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "webform/BrowserView.h"
+#include "webform/PageHelper.h"
 #include "webform/WebPage.h"
 
 namespace nv {
@@ -36,7 +37,7 @@ public:
         int Form;
         int Id;  // the form's mark in the program's script world: a new document has none
         int Element;  // -1: the form itself
-        std::string Kind;  // "set", "fire", "enable", "click", "submit"
+        std::string Kind;  // "set", "fire", "enable", "click", "submit", "hook"
         std::string Value;
     };
     void Record(TOp op) { FOps.push_back(std::move(op)); }
@@ -47,10 +48,31 @@ public:
     class TDocument;
 
 private:
+    // A hooked form was submitted: its values then, and its hooks run.
+    void Message(const std::string& message);
+
     IBrowserView& FView;
     std::unique_ptr<TDocument> FTop;
     std::string FLocation;
     std::vector<TOp> FOps;
+    std::shared_ptr<bool> FAlive;
+};
+
+// The page helper on a page of the embedded browser: each page that loads is
+// read and handed to the helper, whose changes then go to the page.
+class TEnginePageHelper {
+public:
+    TEnginePageHelper(IBrowserView& view, IMainProgram& mainProgram, uint32_t wndParent = 0);
+    ~TEnginePageHelper();
+    TEnginePageHelper(const TEnginePageHelper&) = delete;
+    TEnginePageHelper& operator=(const TEnginePageHelper&) = delete;
+
+private:
+    void PageLoaded(bool ok);
+
+    IBrowserView& FView;
+    TEnginePage FPage;
+    TNVIEExtension FHelper;
     std::shared_ptr<bool> FAlive;
 };
 

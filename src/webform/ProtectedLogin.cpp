@@ -73,6 +73,7 @@ TProtectedBrowserWindow::~TProtectedBrowserWindow() {
     FView->OnTitleChanged = {};
     FView->OnLinkHovered = {};
     FView->OnCertificateError = {};
+    FView->OnMessage = {};
     FView.reset();
 }
 

@@ -2,12 +2,15 @@
 // Each view has a profile of its own that keeps nothing on disk; pages open
 // no windows of their own, and a certificate the engine does not trust is
 // refused.
+#include <QFile>
 #include <QPointer>
+#include <QWebChannel>
 #include <QWebEngineCertificateError>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 
 #include "webform/BrowserView.h"
@@ -25,11 +28,41 @@ protected:
     void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
 };
 
+// What the program's scripts post: reachable only from the program's own
+// script world, where the channel lives (the page's scripts cannot see it).
+class TBridge : public QObject {
+    Q_OBJECT
+public:
+    explicit TBridge(IBrowserView& view) : FView(view) {}
+    Q_INVOKABLE void post(const QString& message) {
+        if (FView.OnMessage) FView.OnMessage(message);
+    }
+
+private:
+    IBrowserView& FView;
+};
+
 class TEngineView : public IBrowserView {
 public:
     TEngineView() {
         FProfile = new QWebEngineProfile();  // without a name: off the record
         FPage = new TEnginePage(FProfile);
+        FBridge = new TBridge(*this);
+        FChannel = new QWebChannel(FPage);
+        FChannel->registerObject(QStringLiteral("bridge"), FBridge);
+        FPage->setWebChannel(FChannel, QWebEngineScript::ApplicationWorld);
+        QFile library(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+        if (library.open(QIODevice::ReadOnly)) {
+            QWebEngineScript script;
+            script.setName(QStringLiteral("nvBridge"));
+            script.setWorldId(QWebEngineScript::ApplicationWorld);
+            script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+            script.setRunsOnSubFrames(false);
+            script.setSourceCode(QString::fromUtf8(library.readAll()) +
+                                 QStringLiteral("\nnew QWebChannel(qt.webChannelTransport, function (c) {"
+                                                " window.__nvPost = function (m) { c.objects.bridge.post(m); }; });"));
+            FPage->scripts().insert(script);
+        }
         FView = new QWebEngineView();
         FView->setObjectName(QStringLiteral("WebBrowser"));
         FView->setPage(FPage);
@@ -59,6 +92,7 @@ public:
         // The page goes before its profile, and the view lets go of it first.
         if (FView) FView->setPage(nullptr);
         delete FPage;
+        delete FBridge;
         delete FView.data();
         delete FProfile;
     }
@@ -82,12 +116,16 @@ public:
 private:
     QWebEngineProfile* FProfile;
     TEnginePage* FPage;
+    TBridge* FBridge;
+    QWebChannel* FChannel;
     QPointer<QWebEngineView> FView;
 };
 
 }  // namespace
 
 }  // namespace nv
+
+#include "BrowserEngine.moc"
 
 extern "C" Q_DECL_EXPORT nv::IBrowserView* nvCreateBrowserView() {
     return new nv::TEngineView();
