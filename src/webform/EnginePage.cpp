@@ -236,8 +236,10 @@ IWebDocument* TEnginePage::Document() {
     return FTop.get();
 }
 
+// The browser's address now, not the one read: a page that moved on since
+// then has documents of another origin than the snapshot's.
 std::string TEnginePage::LocationURL() {
-    return FTop ? FLocation : FView.Url().toString().toStdString();
+    return FView.Url().toString().toStdString();
 }
 
 bool TEnginePage::TakeSnapshot(const std::string& json) {
@@ -246,7 +248,6 @@ bool TEnginePage::TakeSnapshot(const std::string& json) {
     try {
         const nlohmann::json j = nlohmann::json::parse(json);
         FTop = TDocument::Read(*this, j.at("top"), -1);
-        FLocation = j.at("location").get<std::string>();
         return true;
     } catch (...) {
         LogCurrentException(lcGui, "page not read", LogLevel::Debug);

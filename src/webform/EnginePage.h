@@ -53,7 +53,6 @@ private:
 
     IBrowserView& FView;
     std::unique_ptr<TDocument> FTop;
-    std::string FLocation;
     std::vector<TOp> FOps;
     std::shared_ptr<bool> FAlive;
 };
