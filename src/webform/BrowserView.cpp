@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibrary>
+#include <QOpenGLContext>
 
 #include "base/Log.h"
 
@@ -11,10 +12,11 @@ std::unique_ptr<IBrowserView> CreateBrowserView(std::string& error) {
     // Loaded once; it stays to the end of the program.
     static TCreateBrowserViewFunc create = nullptr;
     static std::string loadError;
-    // The engine shares the application's contexts, which only a program that
-    // asked for them before it made its application has; it would crash without.
-    if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts)) {
-        error = "the program did not set Qt::AA_ShareOpenGLContexts before its start";
+    // The engine shares the application's graphics context, which only a
+    // program that asked for it before it made its application has, on a
+    // platform with OpenGL; the engine would crash without.
+    if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts) || !QOpenGLContext::globalShareContext()) {
+        error = "no shared graphics context (Qt::AA_ShareOpenGLContexts before the start, and a platform with OpenGL)";
         nvWarning(lcGui) << "the browser engine is not available: " << error;
         return nullptr;
     }
