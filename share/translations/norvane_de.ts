@@ -7979,6 +7979,49 @@ Anmeldedaten trotzdem eintragen?</translation>
         </message>
     </context>
     <context>
+        <name>TfrmProtectedLogin</name>
+        <message id="TfrmProtectedLogin.Caption">
+            <source>Protected Sign-On</source>
+            <translation>Geschützte Anmeldung</translation>
+        </message>
+        <message id="TfrmProtectedLogin.lblMainInstruction">
+            <source>Protected Sign-On</source>
+            <translation>Geschützte Anmeldung</translation>
+        </message>
+        <message id="TfrmProtectedLogin.lblMessage">
+            <source>Please wait...</source>
+            <translation>Bitte warten...</translation>
+        </message>
+        <message id="TfrmProtectedLogin.lblStatus">
+            <source>Status</source>
+            <translation>Status</translation>
+        </message>
+        <message id="TfrmProtectedLogin.bbnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmProtectedLogin.IDS_57">
+            <source>Could not open URL: &quot;%s&quot;. Error: %s</source>
+            <translation>URL konnte nicht geöffnet werden: &quot;%s&quot;. Fehler: %s</translation>
+        </message>
+        <message id="TfrmProtectedLogin.txtOtherSite">
+            <source>The page ended on another site (%s); the login was not filled in.</source>
+            <translation>Die Seite endete auf einer anderen Website (%s); die Anmeldedaten wurden nicht eingetragen.</translation>
+        </message>
+        <message id="TfrmProtectedLogin.txtCertificate">
+            <source>The site's certificate is not trusted (%s).</source>
+            <translation>Dem Zertifikat der Website wird nicht vertraut (%s).</translation>
+        </message>
+        <message id="TfrmProtectedLogin.txtLoadFailed">
+            <source>The page could not be loaded.</source>
+            <translation>Die Seite konnte nicht geladen werden.</translation>
+        </message>
+        <message id="TfrmProtectedLogin.txtNoBrowser">
+            <source>The embedded browser could not be started (%s).</source>
+            <translation>Der eingebettete Browser konnte nicht gestartet werden (%s).</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmPwdQualityDlg</name>
         <message id="TfrmPwdQualityDlg.Caption">
             <source>Password Analyzer</source>

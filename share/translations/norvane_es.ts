@@ -7979,6 +7979,49 @@ Fill in its login anyway?</source>
         </message>
     </context>
     <context>
+        <name>TfrmProtectedLogin</name>
+        <message id="TfrmProtectedLogin.Caption">
+            <source>Protected Sign-On</source>
+            <translation>Inicio de sesión protegido</translation>
+        </message>
+        <message id="TfrmProtectedLogin.lblMainInstruction">
+            <source>Protected Sign-On</source>
+            <translation>Inicio de sesión protegido</translation>
+        </message>
+        <message id="TfrmProtectedLogin.lblMessage">
+            <source>Please wait...</source>
+            <translation>Espere, por favor...</translation>
+        </message>
+        <message id="TfrmProtectedLogin.lblStatus">
+            <source>Status</source>
+            <translation>Estado</translation>
+        </message>
+        <message id="TfrmProtectedLogin.bbnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmProtectedLogin.IDS_57">
+            <source>Could not open URL: &quot;%s&quot;. Error: %s</source>
+            <translation>No se pudo abrir la URL: &quot;%s&quot;. Error: %s</translation>
+        </message>
+        <message id="TfrmProtectedLogin.txtOtherSite">
+            <source>The page ended on another site (%s); the login was not filled in.</source>
+            <translation>La página terminó en otro sitio (%s); no se rellenaron los datos de acceso.</translation>
+        </message>
+        <message id="TfrmProtectedLogin.txtCertificate">
+            <source>The site's certificate is not trusted (%s).</source>
+            <translation>El certificado del sitio no es de confianza (%s).</translation>
+        </message>
+        <message id="TfrmProtectedLogin.txtLoadFailed">
+            <source>The page could not be loaded.</source>
+            <translation>No se pudo cargar la página.</translation>
+        </message>
+        <message id="TfrmProtectedLogin.txtNoBrowser">
+            <source>The embedded browser could not be started (%s).</source>
+            <translation>No se pudo iniciar el navegador integrado (%s).</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmPwdQualityDlg</name>
         <message id="TfrmPwdQualityDlg.Caption">
             <source>Password Analyzer</source>

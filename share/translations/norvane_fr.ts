@@ -7979,6 +7979,49 @@ Remplir quand même ses identifiants ?</translation>
         </message>
     </context>
     <context>
+        <name>TfrmProtectedLogin</name>
+        <message id="TfrmProtectedLogin.Caption">
+            <source>Protected Sign-On</source>
+            <translation>Connexion protégée</translation>
+        </message>
+        <message id="TfrmProtectedLogin.lblMainInstruction">
+            <source>Protected Sign-On</source>
+            <translation>Connexion protégée</translation>
+        </message>
+        <message id="TfrmProtectedLogin.lblMessage">
+            <source>Please wait...</source>
+            <translation>Veuillez patienter...</translation>
+        </message>
+        <message id="TfrmProtectedLogin.lblStatus">
+            <source>Status</source>
+            <translation>État</translation>
+        </message>
+        <message id="TfrmProtectedLogin.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmProtectedLogin.IDS_57">
+            <source>Could not open URL: &quot;%s&quot;. Error: %s</source>
+            <translation>Impossible d'ouvrir l'URL : &quot;%s&quot;. Erreur : %s</translation>
+        </message>
+        <message id="TfrmProtectedLogin.txtOtherSite">
+            <source>The page ended on another site (%s); the login was not filled in.</source>
+            <translation>La page a abouti sur un autre site (%s) ; l'identifiant n'a pas été rempli.</translation>
+        </message>
+        <message id="TfrmProtectedLogin.txtCertificate">
+            <source>The site's certificate is not trusted (%s).</source>
+            <translation>Le certificat du site n'est pas approuvé (%s).</translation>
+        </message>
+        <message id="TfrmProtectedLogin.txtLoadFailed">
+            <source>The page could not be loaded.</source>
+            <translation>La page n'a pas pu être chargée.</translation>
+        </message>
+        <message id="TfrmProtectedLogin.txtNoBrowser">
+            <source>The embedded browser could not be started (%s).</source>
+            <translation>Le navigateur intégré n'a pas pu être démarré (%s).</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmPwdQualityDlg</name>
         <message id="TfrmPwdQualityDlg.Caption">
             <source>Password Analyzer</source>

@@ -7979,6 +7979,49 @@ De aanmeldgegevens toch invullen?</translation>
         </message>
     </context>
     <context>
+        <name>TfrmProtectedLogin</name>
+        <message id="TfrmProtectedLogin.Caption">
+            <source>Protected Sign-On</source>
+            <translation>Beveiligde aanmelding</translation>
+        </message>
+        <message id="TfrmProtectedLogin.lblMainInstruction">
+            <source>Protected Sign-On</source>
+            <translation>Beveiligde aanmelding</translation>
+        </message>
+        <message id="TfrmProtectedLogin.lblMessage">
+            <source>Please wait...</source>
+            <translation>Even geduld...</translation>
+        </message>
+        <message id="TfrmProtectedLogin.lblStatus">
+            <source>Status</source>
+            <translation>Status</translation>
+        </message>
+        <message id="TfrmProtectedLogin.bbnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmProtectedLogin.IDS_57">
+            <source>Could not open URL: &quot;%s&quot;. Error: %s</source>
+            <translation>Kan URL niet openen: &quot;%s&quot;. Fout: %s</translation>
+        </message>
+        <message id="TfrmProtectedLogin.txtOtherSite">
+            <source>The page ended on another site (%s); the login was not filled in.</source>
+            <translation>De pagina kwam uit op een andere site (%s); de aanmelding is niet ingevuld.</translation>
+        </message>
+        <message id="TfrmProtectedLogin.txtCertificate">
+            <source>The site's certificate is not trusted (%s).</source>
+            <translation>Het certificaat van de site wordt niet vertrouwd (%s).</translation>
+        </message>
+        <message id="TfrmProtectedLogin.txtLoadFailed">
+            <source>The page could not be loaded.</source>
+            <translation>De pagina kon niet worden geladen.</translation>
+        </message>
+        <message id="TfrmProtectedLogin.txtNoBrowser">
+            <source>The embedded browser could not be started (%s).</source>
+            <translation>De ingebouwde browser kon niet worden gestart (%s).</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmPwdQualityDlg</name>
         <message id="TfrmPwdQualityDlg.Caption">
             <source>Password Analyzer</source>

@@ -41,6 +41,7 @@
 #include "server/ServerSession.h"
 #include "server/core/ServerRequests.h"
 #include "server/Shares.h"
+#include "webform/ProtectedLogin.h"
 #include "webform/WebFormEditor.h"
 
 namespace nv {
@@ -133,6 +134,8 @@ void TfrmPassMain::InstallDatabaseDialogs() {
         };
     if (!EntryCommands().EntryDialogs.NewDocumentEditor)
         EntryCommands().EntryDialogs.NewDocumentEditor = [this](TInfo2Item& item) { return ShowNewDocumentEditor(WorkingFile(), item); };
+    if (!EntryList().ShowProtectedLogin)
+        EntryList().ShowProtectedLogin = [](TInfo2Item& item) { ::nv::ShowProtectedLogin(item); };
     if (!Modes().CustomModeEditor) Modes().CustomModeEditor = [this] { return ShowCustomModeEditor(Modes().ActionList()); };
     editor.ShowAttachment = [](const TAttachment& attachment) { ::nv::ShowAttachment(attachment); };
     if (!EntryCommands().EntryDialogs.ShowGrantAccess)

@@ -23,11 +23,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QPointer>
-#include <QWebEngineHistory>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineScript>
-#include <QWebEngineView>
 
 #include "database/crypto/Cipher.h"
 #include "database/model/Info2Item.h"
@@ -35,6 +30,7 @@
 #include "gui/MainWindowServices.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
+#include "webform/BrowserView.h"
 
 namespace nv {
 
@@ -117,26 +113,23 @@ void Wipe(std::vector<TWebForm>& forms) {
         for (TWebInput& i : f.Inputs) WipeString(i.Value);
 }
 
-// A page that opens no new windows.
-class TWebFormPage : public QWebEnginePage {
-public:
-    using QWebEnginePage::QWebEnginePage;
-
-protected:
-    QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
-};
-
 }  // namespace
 
 TfrmEditWebFormData::TfrmEditWebFormData(QWidget* parent, TInfo2Item& item, TCopyText copy)
     : TForm(parent), FInfoItem(item), FCopy(std::move(copy)) {
     setObjectName(QStringLiteral("frmEditWebFormData"));
-    // A private profile: nothing the page stores outlives the dialog.
-    FProfile = new QWebEngineProfile(this);
-    FProfile->setHttpUserAgent(QLatin1String(kUserAgent));
-    FPage = new TWebFormPage(FProfile, this);
-    WebBrowser = NewNamed<QWebEngineView>(this, "WebBrowser");
-    WebBrowser->setPage(FPage);
+    // A view of its own: nothing the page stores outlives the dialog.
+    std::string error;
+    FView = CreateBrowserView(error);
+    if (FView) {
+        FView->SetUserAgent(QLatin1String(kUserAgent));
+        WebBrowser = FView->Widget();
+    } else {
+        auto* missing = new QLabel(QString::fromStdString(error), this);
+        missing->setWordWrap(true);
+        WebBrowser = missing;
+    }
+    WebBrowser->setObjectName(QStringLiteral("WebBrowser"));
     WebBrowser->setAcceptDrops(true);
 
     tbMain = NewNamed<QToolBar>(this, "tbMain");
@@ -203,9 +196,15 @@ TfrmEditWebFormData::TfrmEditWebFormData(QWidget* parent, TInfo2Item& item, TCop
 
     connect(acLoginPage, &QAction::triggered, this,
             [this] { Navigate(QString::fromStdString(FInfoItem.GetURL())); });
-    connect(acBack, &QAction::triggered, WebBrowser, &QWebEngineView::back);
-    connect(acForward, &QAction::triggered, WebBrowser, &QWebEngineView::forward);
-    connect(acStop, &QAction::triggered, WebBrowser, &QWebEngineView::stop);
+    connect(acBack, &QAction::triggered, this, [this] {
+        if (FView) FView->Back();
+    });
+    connect(acForward, &QAction::triggered, this, [this] {
+        if (FView) FView->Forward();
+    });
+    connect(acStop, &QAction::triggered, this, [this] {
+        if (FView) FView->Stop();
+    });
     connect(acFillReal, &QAction::triggered, this, [this] { FillWebForm(true); });
     connect(acUpdate, &QAction::triggered, this, &TfrmEditWebFormData::UpdateFromWebForm);
     connect(acNavigate, &QAction::triggered, this, [this] { Navigate(edtAddress->text()); });
@@ -227,18 +226,20 @@ TfrmEditWebFormData::TfrmEditWebFormData(QWidget* parent, TInfo2Item& item, TCop
     connect(lvForm, &QTreeWidget::itemSelectionChanged, this, &TfrmEditWebFormData::UpdateActions);
     connect(btnSave, &QPushButton::clicked, this, &TfrmEditWebFormData::accept);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmEditWebFormData::reject);
-    connect(FPage, &QWebEnginePage::urlChanged, this, [this](const QUrl& url) {
-        edtAddress->setText(url.toString());
-        lblStatus->setText(url.toString());
-    });
-    connect(FPage, &QWebEnginePage::loadStarted, this, [this] { acStop->setEnabled(true); });
-    connect(FPage, &QWebEnginePage::loadFinished, this, [this](bool ok) {
-        acStop->setEnabled(false);
-        UpdateActions();
-        if (ok) tmrFill->start();
-    });
+    if (FView) {
+        FView->OnUrlChanged = [this](const QUrl& url) {
+            edtAddress->setText(url.toString());
+            lblStatus->setText(url.toString());
+        };
+        FView->OnLoadStarted = [this] { acStop->setEnabled(true); };
+        FView->OnLoadFinished = [this](bool ok) {
+            acStop->setEnabled(false);
+            UpdateActions();
+            if (ok) tmrFill->start();
+        };
+        FView->OnLinkHovered = [this](const QString& link) { lblStatus->setText(link); };
+    }
     connect(tmrFill, &QTimer::timeout, this, [this] { FillWebForm(false); });
-    connect(FPage, &QWebEnginePage::linkHovered, lblStatus, &QLabel::setText);
     // While the address box has the focus, Enter navigates and does not save.
     FFocusConnection = connect(qApp, &QApplication::focusChanged, this,
                                [this](QWidget*, QWidget* now) { btnSave->setDefault(now != edtAddress); });
@@ -256,9 +257,8 @@ TfrmEditWebFormData::TfrmEditWebFormData(QWidget* parent, TInfo2Item& item, TCop
 TfrmEditWebFormData::~TfrmEditWebFormData() {
     disconnect(FFocusConnection);
     for (TWebFormRow& r : FRows) WipeString(r.Value);
-    // The page goes before its profile.
-    WebBrowser->setPage(nullptr);
-    delete FPage;
+    // The view goes before the controls its callbacks reach.
+    FView.reset();
 }
 
 void TfrmEditWebFormData::RetranslateUi() {
@@ -298,23 +298,24 @@ void TfrmEditWebFormData::UpdateActions() {
     const bool row = lvForm->currentItem() != nullptr;
     acCopyName->setEnabled(row);
     acCopyValue->setEnabled(row);
-    acBack->setEnabled(WebBrowser->history()->canGoBack());
-    acForward->setEnabled(WebBrowser->history()->canGoForward());
+    acBack->setEnabled(FView && FView->CanGoBack());
+    acForward->setEnabled(FView && FView->CanGoForward());
 }
 
 void TfrmEditWebFormData::Navigate(const QString& url) {
     lblStatus->setText(kWebFormEditorTexts("IDS_4"));
     tmrFill->stop();
-    WebBrowser->setUrl(QUrl::fromUserInput(url));
+    if (FView) FView->Load(QUrl::fromUserInput(url));
 }
 
 void TfrmEditWebFormData::CollectForms(std::function<void(std::vector<TWebForm>)> done) {
-    FPage->runJavaScript(QLatin1String(kCollectScript), QWebEngineScript::ApplicationWorld,
-                         [done = std::move(done)](const QVariant& result) { done(ParseForms(result.toString())); });
+    if (!FView) return;
+    FView->RunScript(QLatin1String(kCollectScript),
+                     [done = std::move(done)](const QVariant& result) { done(ParseForms(result.toString())); });
 }
 
 void TfrmEditWebFormData::FillWebForm(bool explicitClick) {
-    const QUrl page = FPage->url();
+    const QUrl page = FView ? FView->Url() : QUrl();
     bool withUser = false, withPass = false;
     if (explicitClick) {
         // The user decides, seeing where the values go.
@@ -351,7 +352,7 @@ void TfrmEditWebFormData::FillWebForm(bool explicitClick) {
                              " if (e) e.value = x.v; } return fills.length; })(%1)")
                              .arg(JsonLiteral(list));
         self->ShowRows();
-        self->FPage->runJavaScript(script, QWebEngineScript::ApplicationWorld, [self](const QVariant&) {
+        self->FView->RunScript(script, [self](const QVariant&) {
             if (self) emit self->Filled();
         });
         script.fill(QChar(0));
@@ -380,7 +381,7 @@ void TfrmEditWebFormData::DropToken(const QPoint& pos, int row) {
             .arg(pos.x())
             .arg(pos.y())
             .arg(JsonLiteral(QString::fromStdString(FRows[size_t(row)].Token)));
-    FPage->runJavaScript(script, QWebEngineScript::ApplicationWorld);
+    if (FView) FView->RunScript(script);
 }
 
 bool TfrmEditWebFormData::eventFilter(QObject* watched, QEvent* event) {

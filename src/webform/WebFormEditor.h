@@ -6,10 +6,12 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "gui/Form.h"
+#include "webform/BrowserView.h"
 #include "webform/WebFormRules.h"
 
 class QAction;
@@ -19,9 +21,6 @@ class QPushButton;
 class QTimer;
 class QToolBar;
 class QTreeWidget;
-class QWebEnginePage;
-class QWebEngineProfile;
-class QWebEngineView;
 
 namespace nv {
 
@@ -45,7 +44,8 @@ public:
     void DropToken(const QPoint& pos, int row);
     void StoreFormIds();
     const std::vector<TWebFormRow>& Rows() const { return FRows; }
-    QWebEngineView* Browser() const { return WebBrowser; }
+    // The embedded browser; null when its engine could not be loaded.
+    IBrowserView* Browser() const { return FView.get(); }
 
     QToolBar* tbMain;
     QAction* acLoginPage;
@@ -81,11 +81,10 @@ private:
     TInfo2Item& FInfoItem;
     TCopyText FCopy;
     std::vector<TWebFormRow> FRows;
-    QWebEngineProfile* FProfile;
-    QWebEnginePage* FPage;
     // The application-wide focus signal; cut before the children go.
     QMetaObject::Connection FFocusConnection;
-    QWebEngineView* WebBrowser;
+    std::unique_ptr<IBrowserView> FView;
+    QWidget* WebBrowser;
     QTimer* tmrFill;
 };
 

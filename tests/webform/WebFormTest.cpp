@@ -6,8 +6,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 #include "../entries/LocalHttpServer.h"
 #include "database/model/Info2Item.h"
@@ -120,18 +118,18 @@ const char* const kLoginPage = R"(<!DOCTYPE html><html><body>
 <input type="submit"></form></body></html>)";
 
 // Runs a script on the page and waits for its answer.
-QString Evaluate(QWebEnginePage* page, const QString& script) {
+QString Evaluate(nv::IBrowserView* page, const QString& script) {
     QString answer;
-    bool done = false;
-    page->runJavaScript(script, [&](const QVariant& v) {
+    auto done = std::make_shared<bool>(false);
+    page->RunScript(script, [&answer, done](const QVariant& v) {
         answer = v.toString();
-        done = true;
+        *done = true;
     });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000)) << script.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([done] { return *done; }, 10000)) << script.toStdString();
     return answer;
 }
 
-QString Inputs(QWebEnginePage* page) {
+QString Inputs(nv::IBrowserView* page) {
     return Evaluate(page, QStringLiteral("Array.from(document.querySelectorAll('#login input:not([type=submit])'))"
                                          ".map(e => e.name + '=' + e.value).join(' ')"));
 }
@@ -163,7 +161,8 @@ protected:
 TEST_F(WebFormEditor, FillsOnlyTheEntrysOriginAndOnAClickThatShowsTheHost) {
     nv::TfrmEditWebFormData frm(nullptr, Item);
     frm.show();
-    QWebEnginePage* page = frm.Browser()->page();
+    nv::IBrowserView* page = frm.Browser();
+    ASSERT_TRUE(page);
 
     Load(frm, Home.Root() + "login");
     EXPECT_EQ(Inputs(page), QStringLiteral("login=bob pin= pwd=")) << "the password waits for https or a click";

@@ -1,6 +1,7 @@
 // Screens of the editor's small dialogs: custom field, second password,
 // URL template, sequences and the custom mode editor.
 #include <QAction>
+#include <QLabel>
 #include <QComboBox>
 #include <QListWidget>
 #include <QObject>
@@ -14,6 +15,7 @@
 #include "entries/SecondPassword.h"
 #include "entries/SequenceEditor.h"
 #include "entries/UrlTemplate.h"
+#include "webform/ProtectedLogin.h"
 #include "webform/WebFormEditor.h"
 
 namespace nv::screens {
@@ -149,6 +151,13 @@ const TScreenRegistration kWebForm(Simple("TfrmEditWebFormData", [] {
                                         w->resize(900, 560);
                                         return Shown(w);
                                     }));
+
+const TScreenRegistration kProtectedLogin(Simple("TfrmProtectedLogin", [] {
+    auto* w = new TfrmProtectedLogin(nullptr);
+    w->AutoStart = false;
+    w->lblStatus->setText(QStringLiteral("Shop sign-in"));
+    return Shown(w);
+}));
 
 }  // namespace
 
