@@ -3,6 +3,10 @@
 // connection dropped in the middle, with nothing half-applied.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include "../server/ServerPeer.h"
 #include "TempFolder.h"
 #include "base/DateTime.h"
@@ -44,15 +48,15 @@ TInfo2Item& Put(TPassFile& db, const std::string& id, const std::string& fp, con
 // Drops the connection before the given create request goes out.
 class TDroppingServerDatabase : public TSyncServerDatabase {
 public:
-    TDroppingServerDatabase(TServerRequests& r, TestServer& server, int dropAt)
-        : TSyncServerDatabase(r, "team"), FServer(server), FDropAt(dropAt) {}
+    TDroppingServerDatabase(TServerRequests& r, std::function<void()> drop, int dropAt)
+        : TSyncServerDatabase(r, "team"), FDrop(std::move(drop)), FDropAt(dropAt) {}
     bool CreateItem(TInfo2Item* folder, TInfo2Item& item) override {
-        if (FCreates++ == FDropAt) FServer.GoOffline();
+        if (FCreates++ == FDropAt) FDrop();
         return TSyncServerDatabase::CreateItem(folder, item);
     }
 
 private:
-    TestServer& FServer;
+    std::function<void()> FDrop;
     int FDropAt;
     int FCreates = 0;
 };
@@ -131,7 +135,18 @@ TEST_F(SyncWithServer, ARefusedRowIsListedAndTheOthersReachTheServer) {
 }
 
 TEST_F(SyncWithServer, ADroppedConnectionLeavesNoHalfAppliedRow) {
-    TDroppingServerDatabase dropping(Session->Requests(), *Server, 1);
+    // The server takes its switch on its next turn: the row waits until the client saw the drop.
+    TDroppingServerDatabase dropping(
+        Session->Requests(),
+        [this] {
+            Server->GoOffline();
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (Session->Client().LoggedOn() && std::chrono::steady_clock::now() < deadline) {
+                Session->Client().ProcessIncoming();
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        },
+        1);
     const TSyncResult result = Run(dropping);
     // The first new entry got through before the drop; every later row failed whole.
     EXPECT_EQ(result.CountRemote, 1);
