@@ -29,7 +29,7 @@ public:
     }
     int AskOverwrite(const std::string& target, bool, bool) override {
         Asked.push_back(target);
-        if (Answers.empty()) return mrNone;
+        if (Answers.empty()) return oaNone;
         const int a = Answers.front();
         Answers.erase(Answers.begin());
         return a;
@@ -82,14 +82,14 @@ TEST_F(TRunFixture, OverwriteQuestionAndItsAnswers) {
     auto run = Make(pmEncrypt, {"a", "b"});
     run.FPass = "p";
     // b (the last) first: No and a cancelled save dialog; a: the box closed.
-    Host.Answers = {mrNo, mrNone};
+    Host.Answers = {oaNo, oaNone};
     EXPECT_EQ(run.EncryptFiles().End, TRunEnd::Complete);
     EXPECT_EQ(run.FFileList, (std::vector<std::string>{Dir / "a", Dir / "b"}));  // skipped files stay, uncounted
     EXPECT_EQ(run.FCount, 0);
     EXPECT_EQ(ReadFile(Dir / "b.pwde"), "old");
     // The next run asks again; after Yes to All nothing more is asked.
     Host.Asked.clear();
-    Host.Answers = {mrYesToAll};
+    Host.Answers = {oaYesToAll};
     EXPECT_EQ(run.EncryptFiles().End, TRunEnd::Complete);
     EXPECT_EQ(Host.Asked, (std::vector<std::string>{Dir / "b.pwde"}));
     EXPECT_NE(ReadFile(Dir / "a.pwde"), "old");
@@ -99,7 +99,7 @@ TEST_F(TRunFixture, OverwriteQuestionAndItsAnswers) {
     WriteFile(Dir / "c.pwde", "old");
     auto other = Make(pmEncrypt, {"c"});
     other.FPass = "p";
-    Host.Answers = {mrNo};
+    Host.Answers = {oaNo};
     Host.SaveName = Dir / "elsewhere.pwde";
     EXPECT_EQ(other.EncryptFiles().End, TRunEnd::Complete);
     EXPECT_EQ(ReadFile(Dir / "c.pwde"), "old");
@@ -112,7 +112,7 @@ TEST_F(TRunFixture, FailedEncryptionIsNotHandedOver) {
     std::filesystem::create_directory(Dir / "bad.pwde");  // cannot be replaced
     auto run = Make(pmEncrypt, {"ok", "bad"});
     run.FPass = "p";
-    Host.Answers = {mrYes};
+    Host.Answers = {oaYes};
     const TRunOutcome o = run.EncryptFiles();
     EXPECT_EQ(o.End, TRunEnd::Error);
     EXPECT_EQ(o.Id, "IDS_7");
@@ -154,7 +154,7 @@ TEST_F(TRunFixture, ArchiveWithSkippedEntriesIsNotDeleted) {
     auto dec = Make(pmDecrypt, {"Docs.pwdz"});
     dec.FPass = "p";
     dec.Options.DeleteFile = true;
-    Host.Answers = {mrNo, mrNo};
+    Host.Answers = {oaNo, oaNo};
     EXPECT_EQ(dec.DecryptFiles().End, TRunEnd::Complete);
     EXPECT_EQ(ReadFile(Dir / "Docs/a.txt"), "changed");
     EXPECT_TRUE(Exists(Dir / "Docs.pwdz"));

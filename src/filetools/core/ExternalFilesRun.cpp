@@ -72,9 +72,9 @@ void TExternalFilesRun::RemoveFolders() {
 
 std::string TExternalFilesRun::OverwriteTarget(const std::string& target, int& answer) {
     if (!Exists(target)) return target;
-    if (answer != mrNoToAll && answer != mrYesToAll) answer = FHost.AskOverwrite(target, FFileList.size() > 1, false);
-    if (answer == mrYes || answer == mrYesToAll) return target;
-    if (answer == mrNo || answer == mrNoToAll) return FHost.AskSaveName(target);
+    if (answer != oaNoToAll && answer != oaYesToAll) answer = FHost.AskOverwrite(target, FFileList.size() > 1, false);
+    if (answer == oaYes || answer == oaYesToAll) return target;
+    if (answer == oaNo || answer == oaNoToAll) return FHost.AskSaveName(target);
     return {};
 }
 
@@ -94,10 +94,10 @@ TRunOutcome TExternalFilesRun::EncryptFiles() {
             std::string target = FRoot + FZipName + ".pwdz";
             if (Exists(target)) {
                 const int a = FHost.AskOverwrite(target, false, true);
-                if (a == mrNo) {
+                if (a == oaNo) {
                     target = FHost.AskSaveName(target);
                     if (target.empty()) return {TRunEnd::Stopped};
-                } else if (a != mrYes) {
+                } else if (a != oaYes) {
                     return {TRunEnd::Stopped};
                 }
             }
@@ -125,7 +125,7 @@ TRunOutcome TExternalFilesRun::EncryptFiles() {
             FFileList2.push_back(target);
             return {TRunEnd::Complete};
         }
-        int answer = mrYes;
+        int answer = oaYes;
         for (size_t i = FFileList.size(); i-- > 0;) {
             const std::string file = FFileList[i];
             FHost.ShowFileName(file);
@@ -162,7 +162,7 @@ TRunOutcome TExternalFilesRun::EncryptFiles() {
 
 TRunOutcome TExternalFilesRun::DecryptFiles() {
     FAbort = false;
-    FExtractMr = mrYes;
+    FExtractMr = oaYes;
     std::vector<TKey256> keys = FileDecryptionKeys(FPass);
     struct TWipeKeys {
         std::vector<TKey256>& K;
@@ -190,9 +190,9 @@ TRunOutcome TExternalFilesRun::DecryptFiles() {
                 TExtractEvents events;
                 events.Step = step;
                 events.MayOverwrite = [this](const std::string& target) {
-                    if (FExtractMr != mrNoToAll && FExtractMr != mrYesToAll)
+                    if (FExtractMr != oaNoToAll && FExtractMr != oaYesToAll)
                         FExtractMr = FHost.AskOverwrite(target, true, false);
-                    return FExtractMr == mrYes || FExtractMr == mrYesToAll;
+                    return FExtractMr == oaYes || FExtractMr == oaYesToAll;
                 };
                 events.Extracted = [this](const std::string&) { ++FCount; };
                 const TExtractResult r = DecryptPwdzFile(file, FRoot, keys, events);

@@ -13,7 +13,7 @@
 namespace nv {
 
 // Dialog results of the overwrite questions.
-enum TOverwriteAnswer : int { mrNone = 0, mrCancel = 2, mrYes = 6, mrNo = 7, mrNoToAll = 13, mrYesToAll = 14 };
+enum TOverwriteAnswer : int { oaNone = 0, oaCancel = 2, oaYes = 6, oaNo = 7, oaNoToAll = 13, oaYesToAll = 14 };
 
 class IExternalFilesHost {
 public:
@@ -63,7 +63,7 @@ public:
     std::string FPass;
     int FCount = 0;
     int FLastError = 0;
-    int FExtractMr = mrYes;
+    int FExtractMr = oaYes;
     TRunOptions Options;
     int64_t Position = 0;
     std::string FFailedFile;  // the file of the last error card
