@@ -333,10 +333,15 @@ void TfrmExternalFiles::RetranslateUi() {
     ApplyFormTexts(this, kExternalFilesTexts);
     lblVKbd->setText(kExternalFilesTexts(lblVKbd->property("tag").toInt() ? "IDS_5A" : "IDS_6A"));
     sbtnShowText->setText(kExternalFilesTexts(edtPassword1->PasswordCharXP().isNull() ? "IDS_36" : "IDS_37"));
-    PageControlChange();
+    ApplyCardTexts();
 }
 
 void TfrmExternalFiles::PageControlChange() {
+    ApplyCardTexts();
+    if (PageControl->currentWidget() == tsDecrypt && isVisible()) FetchStoredPassword();
+}
+
+void TfrmExternalFiles::ApplyCardTexts() {
     QWidget* card = PageControl->currentWidget();
     const char* caption = card == tsEncrypt    ? "tsEncryptCaption"
                           : card == tsDecrypt  ? "tsDecryptCaption"
@@ -355,7 +360,6 @@ void TfrmExternalFiles::PageControlChange() {
     } else {
         btnCancel->setText(kExternalFilesTexts("btnCancel"));
     }
-    if (card == tsDecrypt && isVisible()) FetchStoredPassword();
 }
 
 void TfrmExternalFiles::UpdateActions() {

@@ -96,6 +96,8 @@ private:
     void lblVKbdClick();
     void FormHide();
 
+    // Captions and buttons of the active card.
+    void ApplyCardTexts();
     // The stored-password lookup of the decrypt card.
     void FetchStoredPassword();
     // The unlock check before an encryption that stores its password.

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "base/Exceptions.h"
+#include "base/Log.h"
 #include "base/Random.h"
+#include "filetools/core/Wipe.h"
 
 namespace nv {
 
@@ -192,18 +194,11 @@ void TTempFile::Discard() noexcept {
     if (FDone) return;
     FDone = true;
     if (FSecret && FFd) {
-        // What was written may be plaintext: overwrite it once before it goes.
-        struct stat st {};
-        if (::fstat(FFd.Get(), &st) == 0 && st.st_size > 0 && ::lseek(FFd.Get(), 0, SEEK_SET) == 0) {
-            static const uint8_t zeros[64 * 1024] = {};
-            off_t left = st.st_size;
-            while (left > 0) {
-                const size_t n = static_cast<size_t>(std::min<off_t>(left, sizeof zeros));
-                const ssize_t w = ::write(FFd.Get(), zeros, n);
-                if (w <= 0) break;
-                left -= w;
-            }
-            ::fdatasync(FFd.Get());
+        // What was written may be plaintext: wiped before it goes.
+        try {
+            WipeOpenFile(FFd.Get());
+        } catch (...) {
+            nvWarning(lcFormat) << "temporary file " << FName << " not wiped: " << CurrentExceptionText();
         }
     }
     FFd.Reset();

@@ -57,7 +57,7 @@ const std::string& PrivateTempFolder();
 
 // A new file of mode 0600, created exclusively without following links, in a
 // folder given by a descriptor. Unless committed it is removed when dropped,
-// overwritten first when it may hold secrets.
+// wiped first (the eight passes) when it may hold secrets.
 class TTempFile {
 public:
     // dirFd stays the caller's and must outlive the file; base names it.

@@ -53,15 +53,19 @@ void Pass(int fd, const uint8_t* pattern, size_t block, const TWipeBlockEvent& o
 
 }  // namespace
 
-void WipeFile(const std::string& path, const TWipeBlockEvent& onBlock) {
+void WipeOpenFile(int fd, const TWipeBlockEvent& onBlock) {
     const TWipePatterns& p = WipePatterns();
+    for (int pass = 1; pass <= 7; ++pass) Pass(fd, pass % 2 ? p.Zero.data() : p.Fill.data(), 1024, onBlock);
+    Pass(fd, p.Random.data(), 2048, onBlock);
+}
+
+void WipeFile(const std::string& path, const TWipeBlockEvent& onBlock) {
     TFd fd(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!fd) RaiseOSError(errno, "open " + path);
     struct stat st {};
     if (::fstat(fd.Get(), &st) != 0) RaiseOSError(errno, "stat " + path);
     if (!S_ISREG(st.st_mode)) RaiseOSError(EINVAL, "not a regular file: " + path);
-    for (int pass = 1; pass <= 7; ++pass) Pass(fd.Get(), pass % 2 ? p.Zero.data() : p.Fill.data(), 1024, onBlock);
-    Pass(fd.Get(), p.Random.data(), 2048, onBlock);
+    WipeOpenFile(fd.Get(), onBlock);
     // The name may have been pointed elsewhere meanwhile: delete only the file wiped.
     struct stat now {};
     if (::lstat(path.c_str(), &now) != 0) RaiseOSError(errno, "stat " + path);

@@ -27,6 +27,8 @@ const TWipePatterns& WipePatterns();
 // Called after each block written; the erase run advances its bar by one.
 using TWipeBlockEvent = std::function<void()>;
 
+// The eight passes over an open regular file, which stays (at its grown size).
+void WipeOpenFile(int fd, const TWipeBlockEvent& onBlock = {});
 // Overwrites and deletes the file; raises EInOutError with the system's
 // message (ErrorCode the errno) on any failure, and for anything but a
 // regular file.
