@@ -30,6 +30,7 @@
 #include "gui/PasswordEditXP.h"
 #include "gui/QtText.h"
 #include "gui/TaskDialog.h"
+#include "base/FilePaths.h"
 #include "platform/KnownFolders.h"
 #include "gui/Texts.h"
 
@@ -140,7 +141,7 @@ void SetQualityBarPainter(TQualityBarPainter painter) {
 }
 
 TfrmExternalFiles::TfrmExternalFiles(TProcessMode mode, const std::vector<std::string>& lines, QWidget* parent)
-    : TfrmDialogTemplate(parent) {
+    : TfrmDialogTemplate(parent), FKeyboard(JoinPath(GetProgramFolder(), "nvVirtKbd")) {
     setObjectName(QStringLiteral("frmExternalFiles"));
     SetPosition(poScreenCenter);
     FRun = std::make_unique<TExternalFilesRun>(mode, LoadFileList(lines, mode), *this);
@@ -288,10 +289,10 @@ TfrmExternalFiles::TfrmExternalFiles(TProcessMode mode, const std::vector<std::s
     connect(edtPassword1, &TPasswordEditXP::textChanged, this, &TfrmExternalFiles::edtPassword1Change);
     new TClickFilter(btnStoreWithNV, [this] { btnStoreWithNVClick(); });
     new TClickFilter(lblVKbd, [this] { lblVKbdClick(); });
-    connect(&FKeyboard, &QProcess::finished, this, [this] {
-        // The keyboard closed by itself (or was closed): the link offers it again.
-        lblVKbd->setProperty("tag", 0);
-        lblVKbd->setText(kExternalFilesTexts("IDS_6A"));
+    connect(&FKeyboard, &TVirtualKeyboardClient::Changed, this, [this](bool shown) {
+        // The keyboard came up or went away, whoever started or closed it: the link follows.
+        lblVKbd->setProperty("tag", shown ? 1 : 0);
+        lblVKbd->setText(kExternalFilesTexts(shown ? "IDS_5A" : "IDS_6A"));
     });
     lblVKbd->setProperty("tag", 0);
 
@@ -323,10 +324,7 @@ TfrmExternalFiles::TfrmExternalFiles(TProcessMode mode, const std::vector<std::s
 }
 
 TfrmExternalFiles::~TfrmExternalFiles() {
-    if (FKeyboard.state() != QProcess::NotRunning) {
-        FKeyboard.terminate();
-        FKeyboard.waitForFinished(1000);
-    }
+    if (lblVKbd->property("tag").toInt() != 0) FKeyboard.Close();
     if (FRun) SecureZero(FRun->FPass);
 }
 
@@ -400,7 +398,7 @@ void TfrmExternalFiles::hideEvent(QHideEvent* event) {
 }
 
 void TfrmExternalFiles::FormHide() {
-    if (FKeyboard.state() != QProcess::NotRunning) FKeyboard.terminate();
+    if (lblVKbd->property("tag").toInt() != 0) FKeyboard.Close();
 }
 
 void TfrmExternalFiles::reject() {
@@ -595,11 +593,11 @@ void TfrmExternalFiles::FetchStoredPassword() {
 
 void TfrmExternalFiles::lblVKbdClick() {
     if (lblVKbd->property("tag").toInt() == 0) {
-        if (!StartVirtualKeyboard(FKeyboard, Q(GetProgramFolder()), x() + width() + 8, y())) return;
+        if (!FKeyboard.Start(x() + width() + 8, y())) return;
         lblVKbd->setProperty("tag", 1);
         lblVKbd->setText(kExternalFilesTexts("IDS_5A"));
     } else {
-        FKeyboard.terminate();
+        FKeyboard.Close();
         lblVKbd->setProperty("tag", 0);
         lblVKbd->setText(kExternalFilesTexts("IDS_6A"));
     }

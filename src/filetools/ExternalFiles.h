@@ -3,7 +3,6 @@
 // hand-over to the main program and the on-screen keyboard link.
 #pragma once
 
-#include <QProcess>
 
 #include <functional>
 #include <memory>
@@ -12,6 +11,7 @@
 
 #include "filetools/core/ExternalFilesRun.h"
 #include "gui/DialogTemplate.h"
+#include "platform_desktop/VirtualKeyboardClient.h"
 
 class QCheckBox;
 class QLabel;
@@ -117,7 +117,7 @@ private:
     std::string AskSaveName(const std::string& target) override;
 
     std::unique_ptr<TExternalFilesRun> FRun;
-    QProcess FKeyboard;
+    TVirtualKeyboardClient FKeyboard;
     bool FRunning = false;
     bool FNorvaneBeside = false;  // the main program lies beside this one
 };

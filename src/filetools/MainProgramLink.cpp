@@ -4,8 +4,6 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
-#include <QFileInfo>
-#include <QProcess>
 
 #include "gui/QtText.h"
 #include "platform_desktop/AutomationServer.h"
@@ -62,13 +60,6 @@ IMainProgramLink& MainProgramLink() {
 
 void SetMainProgramLink(IMainProgramLink* link) {
     g_Link = link;
-}
-
-bool StartVirtualKeyboard(QProcess& process, const QString& programFolder, int x, int y) {
-    const QString program = programFolder + QLatin1String("/nvVirtKbd");
-    if (!QFileInfo(program).isExecutable()) return false;
-    process.start(program, {QStringLiteral("%1:%2").arg(x).arg(y)});
-    return process.waitForStarted(3000);
 }
 
 }  // namespace nv

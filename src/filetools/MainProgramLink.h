@@ -9,7 +9,6 @@
 
 #include "base/Exceptions.h"
 
-class QProcess;
 class QString;
 
 namespace nv {
@@ -35,9 +34,5 @@ public:
 IMainProgramLink& MainProgramLink();
 // nullptr puts the session-bus link back. The caller keeps ownership.
 void SetMainProgramLink(IMainProgramLink* link);
-
-// Starts the stand-alone keyboard beside the program at the position, with
-// the one argument "x:y"; false when it is missing or does not start.
-bool StartVirtualKeyboard(QProcess& process, const QString& programFolder, int x, int y);
 
 }  // namespace nv

@@ -276,3 +276,30 @@ TEST(FileToolsGenerator, MaximumAndClasses) {
 }
 
 }  // namespace
+
+// The link beside the password starts the stand-alone keyboard beside the
+// dialog and closes it again through the keyboard's own channel.
+TEST_F(ExternalFilesDialog, TheKeyboardLinkStartsAndClosesTheKeyboard) {
+    const std::string runtime = Dir + "/runtime";
+    std::filesystem::create_directories(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.c_str());
+    // A copy, not a link: the keyboard's channel is named after its own path.
+    std::filesystem::copy_file(NV_VIRTKBD_EXE, Dir + "/bin/nvVirtKbd");
+    Put("a.txt", "alpha");
+    {
+        auto f = Open(pmEncrypt, {"a.txt"});
+        ASSERT_TRUE(f->lblVKbd->isVisible());
+        TVirtualKeyboardClient watch(Dir + "/bin/nvVirtKbd");
+        QTest::mouseClick(f->lblVKbd, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return watch.Running(); }, 10000));
+        EXPECT_EQ(f->lblVKbd->text(), "Hide virtual keyboard");
+        QTest::mouseClick(f->lblVKbd, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !watch.Running(); }, 10000));
+        EXPECT_EQ(f->lblVKbd->text(), "Show virtual keyboard");
+        // A keyboard left running would outlive the test.
+        if (watch.Running()) watch.Close();
+    }
+    qputenv("XDG_RUNTIME_DIR", oldRuntime);
+}
