@@ -9323,4 +9323,304 @@ Anmeldedaten trotzdem eintragen?</translation>
             <translation>Das Passwort wird geprüft. Bitte warten...</translation>
         </message>
     </context>
+    <context>
+        <name>TfrmExternalFiles</name>
+        <message id="TfrmExternalFiles.tsEncryptCaption">
+            <source>%s - Encrypt</source>
+            <translation>%s - Verschlüsseln</translation>
+        </message>
+        <message id="TfrmExternalFiles.tsDecryptCaption">
+            <source>%s - Decrypt</source>
+            <translation>%s - Entschlüsseln</translation>
+        </message>
+        <message id="TfrmExternalFiles.tsEraseCaption">
+            <source>%s - Erase</source>
+            <translation>%s - Löschen</translation>
+        </message>
+        <message id="TfrmExternalFiles.tsProgressCaption">
+            <source>%s - Processing...</source>
+            <translation>%s - Verarbeitung...</translation>
+        </message>
+        <message id="TfrmExternalFiles.lblVKbd">
+            <source>Show virtual keyboard</source>
+            <translation>Virtuelle Tastatur anzeigen</translation>
+        </message>
+        <message id="TfrmExternalFiles.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmExternalFiles.btnContinue">
+            <source>Continue</source>
+            <translation>Weiter</translation>
+        </message>
+        <message id="TfrmExternalFiles.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmExternalFiles.lblPassword1">
+            <source>Enter &amp;password:</source>
+            <translation>&amp;Passwort eingeben:</translation>
+        </message>
+        <message id="TfrmExternalFiles.sbtnShowText">
+            <source>Show</source>
+            <translation>Anzeigen</translation>
+        </message>
+        <message id="TfrmExternalFiles.sbtnShowText.Hint">
+            <source>Show/Hide Password</source>
+            <translation>Passwort anzeigen/verbergen</translation>
+        </message>
+        <message id="TfrmExternalFiles.lblPassword2">
+            <source>&amp;Confirm password:</source>
+            <translation>Passwort &amp;bestätigen:</translation>
+        </message>
+        <message id="TfrmExternalFiles.bbnGenPass">
+            <source>Generate</source>
+            <translation>Erzeugen</translation>
+        </message>
+        <message id="TfrmExternalFiles.bbnGenPass.Hint">
+            <source>Generate random password</source>
+            <translation>Zufälliges Passwort erzeugen</translation>
+        </message>
+        <message id="TfrmExternalFiles.labQuality">
+            <source>Quality:</source>
+            <translation>Qualität:</translation>
+        </message>
+        <message id="TfrmExternalFiles.lblBlanks">
+            <source>The password begins or ends with blanks. They are not part of it.</source>
+            <translation>Das Passwort beginnt oder endet mit Leerzeichen. Sie gehören nicht dazu.</translation>
+        </message>
+        <message id="TfrmExternalFiles.chkWipeFiles">
+            <source>&amp;Delete original file(s) after encryption</source>
+            <translation>Originaldatei(en) nach der Verschlüsselung &amp;löschen</translation>
+        </message>
+        <message id="TfrmExternalFiles.chkSelfExtract">
+            <source>Create a self-&amp;extracting archive</source>
+            <translation>Selbst&amp;entpackendes Archiv erstellen</translation>
+        </message>
+        <message id="TfrmExternalFiles.chkSingleFile">
+            <source>Create a &amp;single output file</source>
+            <translation>&amp;Eine einzige Ausgabedatei erstellen</translation>
+        </message>
+        <message id="TfrmExternalFiles.chkStoreWithNV">
+            <source>Store password with Norvane</source>
+            <translation>Passwort in Norvane speichern</translation>
+        </message>
+        <message id="TfrmExternalFiles.lblPassword4">
+            <source>&amp;Enter password:</source>
+            <translation>Passwort &amp;eingeben:</translation>
+        </message>
+        <message id="TfrmExternalFiles.chkDeleteFile">
+            <source>&amp;Delete encrypted file(s) after decryption</source>
+            <translation>Verschlüsselte Datei(en) nach der Entschlüsselung &amp;löschen</translation>
+        </message>
+        <message id="TfrmExternalFiles.Label4">
+            <source>WARNING!
+
+You are about to delete these files completely.
+After this operation it will be impossible to restore the files!
+
+Are you sure you want to continue?</source>
+            <translation>WARNUNG!
+
+Sie sind dabei, diese Dateien vollständig zu löschen.
+Nach diesem Vorgang können die Dateien nicht wiederhergestellt werden!
+
+Möchten Sie wirklich fortfahren?</translation>
+        </message>
+        <message id="TfrmExternalFiles.lblPassword3">
+            <source>Use &amp;password:</source>
+            <translation>&amp;Passwort verwenden:</translation>
+        </message>
+        <message id="TfrmExternalFiles.btnStoreWithNV">
+            <source>To store the password with Norvane, click here.</source>
+            <translation>Klicken Sie hier, um das Passwort in Norvane zu speichern.</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_12">
+            <source>Encrypt</source>
+            <translation>Verschlüsseln</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_13">
+            <source>Decrypt</source>
+            <translation>Entschlüsseln</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_14">
+            <source>Erase</source>
+            <translation>Löschen</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_15">
+            <source>Retry</source>
+            <translation>Wiederholen</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_16">
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_36">
+            <source>Hide</source>
+            <translation>Verbergen</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_37">
+            <source>Show</source>
+            <translation>Anzeigen</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_3">
+            <source>%d file(s) have been succesfully encrypted.</source>
+            <translation>%d Datei(en) wurden erfolgreich verschlüsselt.</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_4">
+            <source>%d file(s) have been succesfully decrypted.</source>
+            <translation>%d Datei(en) wurden erfolgreich entschlüsselt.</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_10">
+            <source>%d file(s) have been succesfully erased.</source>
+            <translation>%d Datei(en) wurden erfolgreich gelöscht.</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_17">
+            <source>WARNING!</source>
+            <translation>WARNUNG!</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_1">
+            <source>The following file(s) could not be deleted:</source>
+            <translation>Die folgenden Dateien konnten nicht gelöscht werden:</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_0">
+            <source>%d files could not be erased!</source>
+            <translation>%d Dateien konnten nicht gelöscht werden!</translation>
+        </message>
+        <message id="TfrmExternalFiles.ID_WrongDir">
+            <source>Invalid input file format. Please refer the program help for input parameters description.</source>
+            <translation>Ungültiges Format der Eingabedatei. Die Beschreibung der Eingabeparameter finden Sie in der Hilfe des Programms.</translation>
+        </message>
+        <message id="TfrmExternalFiles.ID_FileExists">
+            <source>File &quot;%s&quot; already exists!
+Do you want to overwrite it?</source>
+            <translation>Die Datei "%s" existiert bereits!
+Möchten Sie sie überschreiben?</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_7">
+            <source>Encryption of &quot;%s&quot; failed. %s</source>
+            <translation>Die Verschlüsselung von "%s" ist fehlgeschlagen. %s</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_5">
+            <source>File &quot;%s&quot; is either corrupted or encrypted with different password. To try a different password, change it and click Retry.</source>
+            <translation>Die Datei "%s" ist entweder beschädigt oder mit einem anderen Passwort verschlüsselt. Um ein anderes Passwort zu versuchen, ändern Sie es und klicken Sie auf Wiederholen.</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_6">
+            <source>Decryption of &quot;%s&quot; failed. %s</source>
+            <translation>Die Entschlüsselung von "%s" ist fehlgeschlagen. %s</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_11">
+            <source>Erasing of &quot;%s&quot; failed. %s</source>
+            <translation>Das Löschen von "%s" ist fehlgeschlagen. %s</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_18">
+            <source>The password could not be saved in Norvane. In order to save the password in Norvane, Norvane must be started and a file must be loaded and unlocked.</source>
+            <translation>Das Passwort konnte nicht in Norvane gespeichert werden. Dazu muss Norvane gestartet und eine Datei geladen und entsperrt sein.</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_5A">
+            <source>Hide virtual keyboard</source>
+            <translation>Virtuelle Tastatur verbergen</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_6A">
+            <source>Show virtual keyboard</source>
+            <translation>Virtuelle Tastatur anzeigen</translation>
+        </message>
+        <message id="TfrmExternalFiles.ID_USAGE">
+            <source>A valid command identifier and an existing file name must be provided for using the tool.
+
+Syntax:
+
+nvFileTools &lt;-encrypt|-decrypt|-erase&gt; &lt;FileName&gt;
+
+-encrypt: file encryption
+-decrypt: file decryption
+-erase: file erasing
+&lt;FileName&gt; - file, containing names of the working directory name and files to process.</source>
+            <translation>Für die Verwendung des Programms müssen ein gültiger Befehl und ein vorhandener Dateiname angegeben werden.
+
+Syntax:
+
+nvFileTools &lt;-encrypt|-decrypt|-erase&gt; &lt;Dateiname&gt;
+
+-encrypt: Dateien verschlüsseln
+-decrypt: Dateien entschlüsseln
+-erase: Dateien löschen
+&lt;Dateiname&gt; - Datei mit dem Namen des Arbeitsordners und den zu verarbeitenden Dateien.</translation>
+        </message>
+        <message id="TfrmExternalFiles.ID_FileNotFound">
+            <source>File %s could not found.</source>
+            <translation>Die Datei %s wurde nicht gefunden.</translation>
+        </message>
+        <message id="TfrmExternalFiles.txtListRefused">
+            <source>The list of files was refused: %s</source>
+            <translation>Die Liste der Dateien wurde abgelehnt: %s</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmFileToolsRandPass</name>
+        <message id="TfrmFileToolsRandPass.Caption">
+            <source>Password Generator</source>
+            <translation>Passwortgenerator</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.lblMove">
+            <source>Move the mouse over this area to generate random data:</source>
+            <translation>Bewegen Sie die Maus über diesen Bereich, um Zufallsdaten zu erzeugen:</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.grpTypes">
+            <source> Character types used for generating password:</source>
+            <translation> Zeichentypen für die Passworterzeugung:</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.chkLowercase">
+            <source>Lowercase</source>
+            <translation>Kleinbuchstaben</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.chkUpperCase">
+            <source>Uppercase</source>
+            <translation>Großbuchstaben</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.chkBoxNumbers">
+            <source>Numbers</source>
+            <translation>Ziffern</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.chkSpecialChr">
+            <source>Special</source>
+            <translation>Sonderzeichen</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.chkExcludeBad">
+            <source>Exclude similar-looking characters</source>
+            <translation>Ähnlich aussehende Zeichen ausschließen</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.grpPassword">
+            <source> Password: </source>
+            <translation> Passwort: </translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.lblMaxChar">
+            <source>Maximum number of characters in generated password:</source>
+            <translation>Höchstzahl der Zeichen im erzeugten Passwort:</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.btnCopyToClipboard">
+            <source>Copy</source>
+            <translation>Kopieren</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.btnClear">
+            <source>Clear</source>
+            <translation>Leeren</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.btnOk">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.IDS_9">
+            <source>Show</source>
+            <translation>Anzeigen</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.IDS_10">
+            <source>Hide</source>
+            <translation>Verbergen</translation>
+        </message>
+    </context>
 </TS>

@@ -9323,4 +9323,304 @@ Fill in its login anyway?</source>
             <translation>Comprobando la contraseña. Espere, por favor...</translation>
         </message>
     </context>
+    <context>
+        <name>TfrmExternalFiles</name>
+        <message id="TfrmExternalFiles.tsEncryptCaption">
+            <source>%s - Encrypt</source>
+            <translation>%s - Cifrar</translation>
+        </message>
+        <message id="TfrmExternalFiles.tsDecryptCaption">
+            <source>%s - Decrypt</source>
+            <translation>%s - Descifrar</translation>
+        </message>
+        <message id="TfrmExternalFiles.tsEraseCaption">
+            <source>%s - Erase</source>
+            <translation>%s - Borrar</translation>
+        </message>
+        <message id="TfrmExternalFiles.tsProgressCaption">
+            <source>%s - Processing...</source>
+            <translation>%s - Procesando...</translation>
+        </message>
+        <message id="TfrmExternalFiles.lblVKbd">
+            <source>Show virtual keyboard</source>
+            <translation>Mostrar teclado virtual</translation>
+        </message>
+        <message id="TfrmExternalFiles.btnOK">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmExternalFiles.btnContinue">
+            <source>Continue</source>
+            <translation>Continuar</translation>
+        </message>
+        <message id="TfrmExternalFiles.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmExternalFiles.lblPassword1">
+            <source>Enter &amp;password:</source>
+            <translation>Introducir &amp;contraseña:</translation>
+        </message>
+        <message id="TfrmExternalFiles.sbtnShowText">
+            <source>Show</source>
+            <translation>Mostrar</translation>
+        </message>
+        <message id="TfrmExternalFiles.sbtnShowText.Hint">
+            <source>Show/Hide Password</source>
+            <translation>Mostrar/ocultar contraseña</translation>
+        </message>
+        <message id="TfrmExternalFiles.lblPassword2">
+            <source>&amp;Confirm password:</source>
+            <translation>Co&amp;nfirmar contraseña:</translation>
+        </message>
+        <message id="TfrmExternalFiles.bbnGenPass">
+            <source>Generate</source>
+            <translation>Generar</translation>
+        </message>
+        <message id="TfrmExternalFiles.bbnGenPass.Hint">
+            <source>Generate random password</source>
+            <translation>Generar una contraseña aleatoria</translation>
+        </message>
+        <message id="TfrmExternalFiles.labQuality">
+            <source>Quality:</source>
+            <translation>Calidad:</translation>
+        </message>
+        <message id="TfrmExternalFiles.lblBlanks">
+            <source>The password begins or ends with blanks. They are not part of it.</source>
+            <translation>La contraseña empieza o termina con espacios. No forman parte de ella.</translation>
+        </message>
+        <message id="TfrmExternalFiles.chkWipeFiles">
+            <source>&amp;Delete original file(s) after encryption</source>
+            <translation>&amp;Eliminar los archivos originales tras el cifrado</translation>
+        </message>
+        <message id="TfrmExternalFiles.chkSelfExtract">
+            <source>Create a self-&amp;extracting archive</source>
+            <translation>Crear un archivo auto&amp;extraíble</translation>
+        </message>
+        <message id="TfrmExternalFiles.chkSingleFile">
+            <source>Create a &amp;single output file</source>
+            <translation>Crear un &amp;único archivo de salida</translation>
+        </message>
+        <message id="TfrmExternalFiles.chkStoreWithNV">
+            <source>Store password with Norvane</source>
+            <translation>Guardar la contraseña en Norvane</translation>
+        </message>
+        <message id="TfrmExternalFiles.lblPassword4">
+            <source>&amp;Enter password:</source>
+            <translation>&amp;Introducir contraseña:</translation>
+        </message>
+        <message id="TfrmExternalFiles.chkDeleteFile">
+            <source>&amp;Delete encrypted file(s) after decryption</source>
+            <translation>&amp;Eliminar los archivos cifrados tras el descifrado</translation>
+        </message>
+        <message id="TfrmExternalFiles.Label4">
+            <source>WARNING!
+
+You are about to delete these files completely.
+After this operation it will be impossible to restore the files!
+
+Are you sure you want to continue?</source>
+            <translation>¡ADVERTENCIA!
+
+Está a punto de eliminar estos archivos por completo.
+¡Después de esta operación será imposible restaurarlos!
+
+¿Seguro que desea continuar?</translation>
+        </message>
+        <message id="TfrmExternalFiles.lblPassword3">
+            <source>Use &amp;password:</source>
+            <translation>&amp;Usar contraseña:</translation>
+        </message>
+        <message id="TfrmExternalFiles.btnStoreWithNV">
+            <source>To store the password with Norvane, click here.</source>
+            <translation>Haga clic aquí para guardar la contraseña en Norvane.</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_12">
+            <source>Encrypt</source>
+            <translation>Cifrar</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_13">
+            <source>Decrypt</source>
+            <translation>Descifrar</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_14">
+            <source>Erase</source>
+            <translation>Borrar</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_15">
+            <source>Retry</source>
+            <translation>Reintentar</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_16">
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_36">
+            <source>Hide</source>
+            <translation>Ocultar</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_37">
+            <source>Show</source>
+            <translation>Mostrar</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_3">
+            <source>%d file(s) have been succesfully encrypted.</source>
+            <translation>%d archivo(s) cifrado(s) correctamente.</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_4">
+            <source>%d file(s) have been succesfully decrypted.</source>
+            <translation>%d archivo(s) descifrado(s) correctamente.</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_10">
+            <source>%d file(s) have been succesfully erased.</source>
+            <translation>%d archivo(s) borrado(s) correctamente.</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_17">
+            <source>WARNING!</source>
+            <translation>¡ADVERTENCIA!</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_1">
+            <source>The following file(s) could not be deleted:</source>
+            <translation>No se pudieron eliminar los siguientes archivos:</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_0">
+            <source>%d files could not be erased!</source>
+            <translation>¡No se pudieron borrar %d archivos!</translation>
+        </message>
+        <message id="TfrmExternalFiles.ID_WrongDir">
+            <source>Invalid input file format. Please refer the program help for input parameters description.</source>
+            <translation>Formato de archivo de entrada no válido. Consulte la ayuda del programa para la descripción de los parámetros.</translation>
+        </message>
+        <message id="TfrmExternalFiles.ID_FileExists">
+            <source>File &quot;%s&quot; already exists!
+Do you want to overwrite it?</source>
+            <translation>¡El archivo "%s" ya existe!
+¿Desea sobrescribirlo?</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_7">
+            <source>Encryption of &quot;%s&quot; failed. %s</source>
+            <translation>Error al cifrar "%s". %s</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_5">
+            <source>File &quot;%s&quot; is either corrupted or encrypted with different password. To try a different password, change it and click Retry.</source>
+            <translation>El archivo "%s" está dañado o cifrado con otra contraseña. Para probar otra contraseña, cámbiela y haga clic en Reintentar.</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_6">
+            <source>Decryption of &quot;%s&quot; failed. %s</source>
+            <translation>Error al descifrar "%s". %s</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_11">
+            <source>Erasing of &quot;%s&quot; failed. %s</source>
+            <translation>Error al borrar "%s". %s</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_18">
+            <source>The password could not be saved in Norvane. In order to save the password in Norvane, Norvane must be started and a file must be loaded and unlocked.</source>
+            <translation>No se pudo guardar la contraseña en Norvane. Para ello, Norvane debe estar iniciado y un archivo cargado y desbloqueado.</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_5A">
+            <source>Hide virtual keyboard</source>
+            <translation>Ocultar teclado virtual</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_6A">
+            <source>Show virtual keyboard</source>
+            <translation>Mostrar teclado virtual</translation>
+        </message>
+        <message id="TfrmExternalFiles.ID_USAGE">
+            <source>A valid command identifier and an existing file name must be provided for using the tool.
+
+Syntax:
+
+nvFileTools &lt;-encrypt|-decrypt|-erase&gt; &lt;FileName&gt;
+
+-encrypt: file encryption
+-decrypt: file decryption
+-erase: file erasing
+&lt;FileName&gt; - file, containing names of the working directory name and files to process.</source>
+            <translation>Para usar la herramienta hay que indicar un comando válido y un nombre de archivo existente.
+
+Sintaxis:
+
+nvFileTools &lt;-encrypt|-decrypt|-erase&gt; &lt;NombreDeArchivo&gt;
+
+-encrypt: cifrado de archivos
+-decrypt: descifrado de archivos
+-erase: borrado de archivos
+&lt;NombreDeArchivo&gt; - archivo con el nombre de la carpeta de trabajo y los archivos a procesar.</translation>
+        </message>
+        <message id="TfrmExternalFiles.ID_FileNotFound">
+            <source>File %s could not found.</source>
+            <translation>No se encontró el archivo %s.</translation>
+        </message>
+        <message id="TfrmExternalFiles.txtListRefused">
+            <source>The list of files was refused: %s</source>
+            <translation>Se rechazó la lista de archivos: %s</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmFileToolsRandPass</name>
+        <message id="TfrmFileToolsRandPass.Caption">
+            <source>Password Generator</source>
+            <translation>Generador de contraseñas</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.lblMove">
+            <source>Move the mouse over this area to generate random data:</source>
+            <translation>Mueva el ratón sobre esta zona para generar datos aleatorios:</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.grpTypes">
+            <source> Character types used for generating password:</source>
+            <translation> Tipos de caracteres para generar la contraseña:</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.chkLowercase">
+            <source>Lowercase</source>
+            <translation>Minúsculas</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.chkUpperCase">
+            <source>Uppercase</source>
+            <translation>Mayúsculas</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.chkBoxNumbers">
+            <source>Numbers</source>
+            <translation>Números</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.chkSpecialChr">
+            <source>Special</source>
+            <translation>Especiales</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.chkExcludeBad">
+            <source>Exclude similar-looking characters</source>
+            <translation>Excluir caracteres de aspecto similar</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.grpPassword">
+            <source> Password: </source>
+            <translation> Contraseña: </translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.lblMaxChar">
+            <source>Maximum number of characters in generated password:</source>
+            <translation>Número máximo de caracteres de la contraseña generada:</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.btnCopyToClipboard">
+            <source>Copy</source>
+            <translation>Copiar</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.btnClear">
+            <source>Clear</source>
+            <translation>Borrar</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.btnOk">
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.IDS_9">
+            <source>Show</source>
+            <translation>Mostrar</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.IDS_10">
+            <source>Hide</source>
+            <translation>Ocultar</translation>
+        </message>
+    </context>
 </TS>

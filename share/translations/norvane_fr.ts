@@ -9323,4 +9323,304 @@ Remplir quand même ses identifiants ?</translation>
             <translation>Vérification du mot de passe. Veuillez patienter...</translation>
         </message>
     </context>
+    <context>
+        <name>TfrmExternalFiles</name>
+        <message id="TfrmExternalFiles.tsEncryptCaption">
+            <source>%s - Encrypt</source>
+            <translation>%s - Chiffrer</translation>
+        </message>
+        <message id="TfrmExternalFiles.tsDecryptCaption">
+            <source>%s - Decrypt</source>
+            <translation>%s - Déchiffrer</translation>
+        </message>
+        <message id="TfrmExternalFiles.tsEraseCaption">
+            <source>%s - Erase</source>
+            <translation>%s - Effacer</translation>
+        </message>
+        <message id="TfrmExternalFiles.tsProgressCaption">
+            <source>%s - Processing...</source>
+            <translation>%s - Traitement...</translation>
+        </message>
+        <message id="TfrmExternalFiles.lblVKbd">
+            <source>Show virtual keyboard</source>
+            <translation>Afficher le clavier virtuel</translation>
+        </message>
+        <message id="TfrmExternalFiles.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmExternalFiles.btnContinue">
+            <source>Continue</source>
+            <translation>Continuer</translation>
+        </message>
+        <message id="TfrmExternalFiles.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmExternalFiles.lblPassword1">
+            <source>Enter &amp;password:</source>
+            <translation>Saisir le mot de &amp;passe :</translation>
+        </message>
+        <message id="TfrmExternalFiles.sbtnShowText">
+            <source>Show</source>
+            <translation>Afficher</translation>
+        </message>
+        <message id="TfrmExternalFiles.sbtnShowText.Hint">
+            <source>Show/Hide Password</source>
+            <translation>Afficher/masquer le mot de passe</translation>
+        </message>
+        <message id="TfrmExternalFiles.lblPassword2">
+            <source>&amp;Confirm password:</source>
+            <translation>&amp;Confirmer le mot de passe :</translation>
+        </message>
+        <message id="TfrmExternalFiles.bbnGenPass">
+            <source>Generate</source>
+            <translation>Générer</translation>
+        </message>
+        <message id="TfrmExternalFiles.bbnGenPass.Hint">
+            <source>Generate random password</source>
+            <translation>Générer un mot de passe aléatoire</translation>
+        </message>
+        <message id="TfrmExternalFiles.labQuality">
+            <source>Quality:</source>
+            <translation>Qualité :</translation>
+        </message>
+        <message id="TfrmExternalFiles.lblBlanks">
+            <source>The password begins or ends with blanks. They are not part of it.</source>
+            <translation>Le mot de passe commence ou finit par des espaces. Ils n’en font pas partie.</translation>
+        </message>
+        <message id="TfrmExternalFiles.chkWipeFiles">
+            <source>&amp;Delete original file(s) after encryption</source>
+            <translation>&amp;Supprimer le(s) fichier(s) d’origine après le chiffrement</translation>
+        </message>
+        <message id="TfrmExternalFiles.chkSelfExtract">
+            <source>Create a self-&amp;extracting archive</source>
+            <translation>Créer une archive auto-&amp;extractible</translation>
+        </message>
+        <message id="TfrmExternalFiles.chkSingleFile">
+            <source>Create a &amp;single output file</source>
+            <translation>Créer un &amp;seul fichier de sortie</translation>
+        </message>
+        <message id="TfrmExternalFiles.chkStoreWithNV">
+            <source>Store password with Norvane</source>
+            <translation>Enregistrer le mot de passe dans Norvane</translation>
+        </message>
+        <message id="TfrmExternalFiles.lblPassword4">
+            <source>&amp;Enter password:</source>
+            <translation>&amp;Saisir le mot de passe :</translation>
+        </message>
+        <message id="TfrmExternalFiles.chkDeleteFile">
+            <source>&amp;Delete encrypted file(s) after decryption</source>
+            <translation>&amp;Supprimer le(s) fichier(s) chiffré(s) après le déchiffrement</translation>
+        </message>
+        <message id="TfrmExternalFiles.Label4">
+            <source>WARNING!
+
+You are about to delete these files completely.
+After this operation it will be impossible to restore the files!
+
+Are you sure you want to continue?</source>
+            <translation>ATTENTION !
+
+Vous êtes sur le point de supprimer complètement ces fichiers.
+Après cette opération, il sera impossible de les restaurer !
+
+Voulez-vous vraiment continuer ?</translation>
+        </message>
+        <message id="TfrmExternalFiles.lblPassword3">
+            <source>Use &amp;password:</source>
+            <translation>&amp;Utiliser le mot de passe :</translation>
+        </message>
+        <message id="TfrmExternalFiles.btnStoreWithNV">
+            <source>To store the password with Norvane, click here.</source>
+            <translation>Cliquez ici pour enregistrer le mot de passe dans Norvane.</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_12">
+            <source>Encrypt</source>
+            <translation>Chiffrer</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_13">
+            <source>Decrypt</source>
+            <translation>Déchiffrer</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_14">
+            <source>Erase</source>
+            <translation>Effacer</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_15">
+            <source>Retry</source>
+            <translation>Réessayer</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_16">
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_36">
+            <source>Hide</source>
+            <translation>Masquer</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_37">
+            <source>Show</source>
+            <translation>Afficher</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_3">
+            <source>%d file(s) have been succesfully encrypted.</source>
+            <translation>%d fichier(s) chiffré(s) avec succès.</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_4">
+            <source>%d file(s) have been succesfully decrypted.</source>
+            <translation>%d fichier(s) déchiffré(s) avec succès.</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_10">
+            <source>%d file(s) have been succesfully erased.</source>
+            <translation>%d fichier(s) effacé(s) avec succès.</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_17">
+            <source>WARNING!</source>
+            <translation>ATTENTION !</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_1">
+            <source>The following file(s) could not be deleted:</source>
+            <translation>Le(s) fichier(s) suivant(s) n’ont pas pu être supprimé(s) :</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_0">
+            <source>%d files could not be erased!</source>
+            <translation>%d fichiers n’ont pas pu être effacés !</translation>
+        </message>
+        <message id="TfrmExternalFiles.ID_WrongDir">
+            <source>Invalid input file format. Please refer the program help for input parameters description.</source>
+            <translation>Format du fichier d’entrée non valide. Consultez l’aide du programme pour la description des paramètres.</translation>
+        </message>
+        <message id="TfrmExternalFiles.ID_FileExists">
+            <source>File &quot;%s&quot; already exists!
+Do you want to overwrite it?</source>
+            <translation>Le fichier « %s » existe déjà !
+Voulez-vous le remplacer ?</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_7">
+            <source>Encryption of &quot;%s&quot; failed. %s</source>
+            <translation>Le chiffrement de « %s » a échoué. %s</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_5">
+            <source>File &quot;%s&quot; is either corrupted or encrypted with different password. To try a different password, change it and click Retry.</source>
+            <translation>Le fichier « %s » est endommagé ou chiffré avec un autre mot de passe. Pour essayer un autre mot de passe, modifiez-le et cliquez sur Réessayer.</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_6">
+            <source>Decryption of &quot;%s&quot; failed. %s</source>
+            <translation>Le déchiffrement de « %s » a échoué. %s</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_11">
+            <source>Erasing of &quot;%s&quot; failed. %s</source>
+            <translation>L’effacement de « %s » a échoué. %s</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_18">
+            <source>The password could not be saved in Norvane. In order to save the password in Norvane, Norvane must be started and a file must be loaded and unlocked.</source>
+            <translation>Le mot de passe n’a pas pu être enregistré dans Norvane. Pour cela, Norvane doit être démarré et un fichier chargé et déverrouillé.</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_5A">
+            <source>Hide virtual keyboard</source>
+            <translation>Masquer le clavier virtuel</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_6A">
+            <source>Show virtual keyboard</source>
+            <translation>Afficher le clavier virtuel</translation>
+        </message>
+        <message id="TfrmExternalFiles.ID_USAGE">
+            <source>A valid command identifier and an existing file name must be provided for using the tool.
+
+Syntax:
+
+nvFileTools &lt;-encrypt|-decrypt|-erase&gt; &lt;FileName&gt;
+
+-encrypt: file encryption
+-decrypt: file decryption
+-erase: file erasing
+&lt;FileName&gt; - file, containing names of the working directory name and files to process.</source>
+            <translation>Pour utiliser l’outil, il faut indiquer une commande valide et un nom de fichier existant.
+
+Syntaxe :
+
+nvFileTools &lt;-encrypt|-decrypt|-erase&gt; &lt;NomDeFichier&gt;
+
+-encrypt : chiffrement de fichiers
+-decrypt : déchiffrement de fichiers
+-erase : effacement de fichiers
+&lt;NomDeFichier&gt; - fichier contenant le nom du dossier de travail et les fichiers à traiter.</translation>
+        </message>
+        <message id="TfrmExternalFiles.ID_FileNotFound">
+            <source>File %s could not found.</source>
+            <translation>Le fichier %s est introuvable.</translation>
+        </message>
+        <message id="TfrmExternalFiles.txtListRefused">
+            <source>The list of files was refused: %s</source>
+            <translation>La liste des fichiers a été refusée : %s</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmFileToolsRandPass</name>
+        <message id="TfrmFileToolsRandPass.Caption">
+            <source>Password Generator</source>
+            <translation>Générateur de mots de passe</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.lblMove">
+            <source>Move the mouse over this area to generate random data:</source>
+            <translation>Déplacez la souris sur cette zone pour générer des données aléatoires :</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.grpTypes">
+            <source> Character types used for generating password:</source>
+            <translation> Types de caractères utilisés pour générer le mot de passe :</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.chkLowercase">
+            <source>Lowercase</source>
+            <translation>Minuscules</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.chkUpperCase">
+            <source>Uppercase</source>
+            <translation>Majuscules</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.chkBoxNumbers">
+            <source>Numbers</source>
+            <translation>Chiffres</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.chkSpecialChr">
+            <source>Special</source>
+            <translation>Spéciaux</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.chkExcludeBad">
+            <source>Exclude similar-looking characters</source>
+            <translation>Exclure les caractères qui se ressemblent</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.grpPassword">
+            <source> Password: </source>
+            <translation> Mot de passe : </translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.lblMaxChar">
+            <source>Maximum number of characters in generated password:</source>
+            <translation>Nombre maximal de caractères du mot de passe généré :</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.btnCopyToClipboard">
+            <source>Copy</source>
+            <translation>Copier</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.btnClear">
+            <source>Clear</source>
+            <translation>Effacer</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.btnOk">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.IDS_9">
+            <source>Show</source>
+            <translation>Afficher</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.IDS_10">
+            <source>Hide</source>
+            <translation>Masquer</translation>
+        </message>
+    </context>
 </TS>

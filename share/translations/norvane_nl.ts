@@ -9323,4 +9323,304 @@ De aanmeldgegevens toch invullen?</translation>
             <translation>Het wachtwoord wordt gecontroleerd. Even geduld...</translation>
         </message>
     </context>
+    <context>
+        <name>TfrmExternalFiles</name>
+        <message id="TfrmExternalFiles.tsEncryptCaption">
+            <source>%s - Encrypt</source>
+            <translation>%s - Versleutelen</translation>
+        </message>
+        <message id="TfrmExternalFiles.tsDecryptCaption">
+            <source>%s - Decrypt</source>
+            <translation>%s - Ontsleutelen</translation>
+        </message>
+        <message id="TfrmExternalFiles.tsEraseCaption">
+            <source>%s - Erase</source>
+            <translation>%s - Wissen</translation>
+        </message>
+        <message id="TfrmExternalFiles.tsProgressCaption">
+            <source>%s - Processing...</source>
+            <translation>%s - Bezig...</translation>
+        </message>
+        <message id="TfrmExternalFiles.lblVKbd">
+            <source>Show virtual keyboard</source>
+            <translation>Virtueel toetsenbord tonen</translation>
+        </message>
+        <message id="TfrmExternalFiles.btnOK">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmExternalFiles.btnContinue">
+            <source>Continue</source>
+            <translation>Doorgaan</translation>
+        </message>
+        <message id="TfrmExternalFiles.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmExternalFiles.lblPassword1">
+            <source>Enter &amp;password:</source>
+            <translation>&amp;Wachtwoord invoeren:</translation>
+        </message>
+        <message id="TfrmExternalFiles.sbtnShowText">
+            <source>Show</source>
+            <translation>Tonen</translation>
+        </message>
+        <message id="TfrmExternalFiles.sbtnShowText.Hint">
+            <source>Show/Hide Password</source>
+            <translation>Wachtwoord tonen/verbergen</translation>
+        </message>
+        <message id="TfrmExternalFiles.lblPassword2">
+            <source>&amp;Confirm password:</source>
+            <translation>Wachtwoord &amp;bevestigen:</translation>
+        </message>
+        <message id="TfrmExternalFiles.bbnGenPass">
+            <source>Generate</source>
+            <translation>Genereren</translation>
+        </message>
+        <message id="TfrmExternalFiles.bbnGenPass.Hint">
+            <source>Generate random password</source>
+            <translation>Willekeurig wachtwoord genereren</translation>
+        </message>
+        <message id="TfrmExternalFiles.labQuality">
+            <source>Quality:</source>
+            <translation>Kwaliteit:</translation>
+        </message>
+        <message id="TfrmExternalFiles.lblBlanks">
+            <source>The password begins or ends with blanks. They are not part of it.</source>
+            <translation>Het wachtwoord begint of eindigt met spaties. Die horen er niet bij.</translation>
+        </message>
+        <message id="TfrmExternalFiles.chkWipeFiles">
+            <source>&amp;Delete original file(s) after encryption</source>
+            <translation>Originele bestand(en) na versleuteling &amp;verwijderen</translation>
+        </message>
+        <message id="TfrmExternalFiles.chkSelfExtract">
+            <source>Create a self-&amp;extracting archive</source>
+            <translation>Zelf&amp;uitpakkend archief maken</translation>
+        </message>
+        <message id="TfrmExternalFiles.chkSingleFile">
+            <source>Create a &amp;single output file</source>
+            <translation>Eén &amp;enkel uitvoerbestand maken</translation>
+        </message>
+        <message id="TfrmExternalFiles.chkStoreWithNV">
+            <source>Store password with Norvane</source>
+            <translation>Wachtwoord in Norvane opslaan</translation>
+        </message>
+        <message id="TfrmExternalFiles.lblPassword4">
+            <source>&amp;Enter password:</source>
+            <translation>Wachtwoord &amp;invoeren:</translation>
+        </message>
+        <message id="TfrmExternalFiles.chkDeleteFile">
+            <source>&amp;Delete encrypted file(s) after decryption</source>
+            <translation>Versleutelde bestand(en) na ontsleuteling &amp;verwijderen</translation>
+        </message>
+        <message id="TfrmExternalFiles.Label4">
+            <source>WARNING!
+
+You are about to delete these files completely.
+After this operation it will be impossible to restore the files!
+
+Are you sure you want to continue?</source>
+            <translation>WAARSCHUWING!
+
+U staat op het punt deze bestanden volledig te verwijderen.
+Na deze bewerking is het onmogelijk de bestanden te herstellen!
+
+Weet u zeker dat u wilt doorgaan?</translation>
+        </message>
+        <message id="TfrmExternalFiles.lblPassword3">
+            <source>Use &amp;password:</source>
+            <translation>&amp;Wachtwoord gebruiken:</translation>
+        </message>
+        <message id="TfrmExternalFiles.btnStoreWithNV">
+            <source>To store the password with Norvane, click here.</source>
+            <translation>Klik hier om het wachtwoord in Norvane op te slaan.</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_12">
+            <source>Encrypt</source>
+            <translation>Versleutelen</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_13">
+            <source>Decrypt</source>
+            <translation>Ontsleutelen</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_14">
+            <source>Erase</source>
+            <translation>Wissen</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_15">
+            <source>Retry</source>
+            <translation>Opnieuw</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_16">
+            <source>Close</source>
+            <translation>Sluiten</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_36">
+            <source>Hide</source>
+            <translation>Verbergen</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_37">
+            <source>Show</source>
+            <translation>Tonen</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_3">
+            <source>%d file(s) have been succesfully encrypted.</source>
+            <translation>%d bestand(en) zijn met succes versleuteld.</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_4">
+            <source>%d file(s) have been succesfully decrypted.</source>
+            <translation>%d bestand(en) zijn met succes ontsleuteld.</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_10">
+            <source>%d file(s) have been succesfully erased.</source>
+            <translation>%d bestand(en) zijn met succes gewist.</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_17">
+            <source>WARNING!</source>
+            <translation>WAARSCHUWING!</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_1">
+            <source>The following file(s) could not be deleted:</source>
+            <translation>De volgende bestand(en) konden niet worden verwijderd:</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_0">
+            <source>%d files could not be erased!</source>
+            <translation>%d bestanden konden niet worden gewist!</translation>
+        </message>
+        <message id="TfrmExternalFiles.ID_WrongDir">
+            <source>Invalid input file format. Please refer the program help for input parameters description.</source>
+            <translation>Ongeldige indeling van het invoerbestand. Raadpleeg de help van het programma voor de beschrijving van de parameters.</translation>
+        </message>
+        <message id="TfrmExternalFiles.ID_FileExists">
+            <source>File &quot;%s&quot; already exists!
+Do you want to overwrite it?</source>
+            <translation>Bestand "%s" bestaat al!
+Wilt u het overschrijven?</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_7">
+            <source>Encryption of &quot;%s&quot; failed. %s</source>
+            <translation>Versleutelen van "%s" is mislukt. %s</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_5">
+            <source>File &quot;%s&quot; is either corrupted or encrypted with different password. To try a different password, change it and click Retry.</source>
+            <translation>Bestand "%s" is beschadigd of met een ander wachtwoord versleuteld. Wijzig het wachtwoord en klik op Opnieuw om een ander wachtwoord te proberen.</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_6">
+            <source>Decryption of &quot;%s&quot; failed. %s</source>
+            <translation>Ontsleutelen van "%s" is mislukt. %s</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_11">
+            <source>Erasing of &quot;%s&quot; failed. %s</source>
+            <translation>Wissen van "%s" is mislukt. %s</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_18">
+            <source>The password could not be saved in Norvane. In order to save the password in Norvane, Norvane must be started and a file must be loaded and unlocked.</source>
+            <translation>Het wachtwoord kon niet in Norvane worden opgeslagen. Daarvoor moet Norvane gestart zijn en een bestand geladen en ontgrendeld.</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_5A">
+            <source>Hide virtual keyboard</source>
+            <translation>Virtueel toetsenbord verbergen</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_6A">
+            <source>Show virtual keyboard</source>
+            <translation>Virtueel toetsenbord tonen</translation>
+        </message>
+        <message id="TfrmExternalFiles.ID_USAGE">
+            <source>A valid command identifier and an existing file name must be provided for using the tool.
+
+Syntax:
+
+nvFileTools &lt;-encrypt|-decrypt|-erase&gt; &lt;FileName&gt;
+
+-encrypt: file encryption
+-decrypt: file decryption
+-erase: file erasing
+&lt;FileName&gt; - file, containing names of the working directory name and files to process.</source>
+            <translation>Voor het gebruik van het programma moeten een geldige opdracht en een bestaande bestandsnaam worden opgegeven.
+
+Syntaxis:
+
+nvFileTools &lt;-encrypt|-decrypt|-erase&gt; &lt;Bestandsnaam&gt;
+
+-encrypt: bestanden versleutelen
+-decrypt: bestanden ontsleutelen
+-erase: bestanden wissen
+&lt;Bestandsnaam&gt; - bestand met de naam van de werkmap en de te verwerken bestanden.</translation>
+        </message>
+        <message id="TfrmExternalFiles.ID_FileNotFound">
+            <source>File %s could not found.</source>
+            <translation>Bestand %s is niet gevonden.</translation>
+        </message>
+        <message id="TfrmExternalFiles.txtListRefused">
+            <source>The list of files was refused: %s</source>
+            <translation>De lijst met bestanden is geweigerd: %s</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmFileToolsRandPass</name>
+        <message id="TfrmFileToolsRandPass.Caption">
+            <source>Password Generator</source>
+            <translation>Wachtwoordgenerator</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.lblMove">
+            <source>Move the mouse over this area to generate random data:</source>
+            <translation>Beweeg de muis over dit gebied om willekeurige gegevens te genereren:</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.grpTypes">
+            <source> Character types used for generating password:</source>
+            <translation> Tekentypen voor het genereren van het wachtwoord:</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.chkLowercase">
+            <source>Lowercase</source>
+            <translation>Kleine letters</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.chkUpperCase">
+            <source>Uppercase</source>
+            <translation>Hoofdletters</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.chkBoxNumbers">
+            <source>Numbers</source>
+            <translation>Cijfers</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.chkSpecialChr">
+            <source>Special</source>
+            <translation>Speciale tekens</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.chkExcludeBad">
+            <source>Exclude similar-looking characters</source>
+            <translation>Gelijkende tekens uitsluiten</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.grpPassword">
+            <source> Password: </source>
+            <translation> Wachtwoord: </translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.lblMaxChar">
+            <source>Maximum number of characters in generated password:</source>
+            <translation>Maximaal aantal tekens in het gegenereerde wachtwoord:</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.btnCopyToClipboard">
+            <source>Copy</source>
+            <translation>Kopiëren</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.btnClear">
+            <source>Clear</source>
+            <translation>Wissen</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.btnOk">
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.IDS_9">
+            <source>Show</source>
+            <translation>Tonen</translation>
+        </message>
+        <message id="TfrmFileToolsRandPass.IDS_10">
+            <source>Hide</source>
+            <translation>Verbergen</translation>
+        </message>
+    </context>
 </TS>

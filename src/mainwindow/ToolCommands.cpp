@@ -8,6 +8,11 @@
 #include <QSystemTrayIcon>
 #include <QTreeView>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 #include <fstream>
 
 #include "app/Locations.h"
@@ -116,6 +121,28 @@ std::string FileToolsListText(const std::vector<std::string>& files) {
     const std::string ansi = Utf8ToAnsi(text);
     if (AnsiToUtf8(ansi) == text) return ansi;
     return "\xEF\xBB\xBF" + text;
+}
+
+namespace {
+
+// A folder of this user only: owned, no rights for others, no link.
+bool PrivateFolder(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && path[0] == '/' && ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+}
+
+}  // namespace
+
+std::string CreatePrivateListFile() {
+    // The file tools take the list's lines as paths to encrypt or wipe, so
+    // nobody else may write it: the user's runtime folder, else a private
+    // folder of the user's in the temporary folder.
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && PrivateFolder(runtime)) return CreateTempFileNameIn(runtime);
+    const std::string folder = JoinPath(GetSystemTempPath(), "norvane-" + std::to_string(::geteuid()));
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
+    return PrivateFolder(folder) ? CreateTempFileNameIn(folder) : std::string();
 }
 
 TToolCommands::TToolCommands(IToolCommandsHost& host, TSession& session, TClipboardCopier& clipboard,
@@ -467,7 +494,6 @@ void TToolCommands::RunFileTools(int job) {
         ~TAtEnd() { Host.SetComServerStart(false); }
     } atEnd{FHost};
     CheckFeature(kFeatures[job]);
-    const std::string listFile = CreateTempFileName();
     QStringList chosen;
     if (ToolDialogs.ChooseOutsideFiles) {
         chosen = ToolDialogs.ChooseOutsideFiles(job);
@@ -478,6 +504,8 @@ void TToolCommands::RunFileTools(int job) {
     if (chosen.isEmpty()) return;
     std::vector<std::string> files;
     for (const QString& f : chosen) files.push_back(f.toStdString());
+    const std::string listFile = CreatePrivateListFile();
+    if (listFile.empty()) RaiseLastOSError();
     {
         std::ofstream out(listFile, std::ios::binary | std::ios::trunc);
         out << FileToolsListText(files);

@@ -63,5 +63,8 @@ struct TToolDialogs {
 // ended by CR LF. Windows-1252 without a byte-order mark; where a name does
 // not fit that code page, UTF-8 with a byte-order mark (nothing is lost).
 std::string FileToolsListText(const std::vector<std::string>& files);
+// A new empty file of mode 0600 for the list, in a folder only this user may
+// reach ($XDG_RUNTIME_DIR); "" when none can be made.
+std::string CreatePrivateListFile();
 
 }  // namespace nv

@@ -289,7 +289,8 @@ HRESULT TnvApplication::GetPassword(uint32_t hWndParent, const std::string& lpFi
             return S_FALSE;
         }
         std::string entry = FHost.SelectEncryptedFileEntry(hWndParent, lpFileNames);
-        if (entry.empty() || !CallerMayHave(entry)) return S_FALSE;
+        // A file's password leaves the program only with the user's consent.
+        if (entry.empty() || !CallerMayHave(entry, true)) return S_FALSE;
         std::string password = FHost.EntryPassword(entry);
         lpPassword = EncryptString(password);
         SecureZero(password);
@@ -300,8 +301,8 @@ HRESULT TnvApplication::GetPassword(uint32_t hWndParent, const std::string& lpFi
     }
 }
 
-bool TnvApplication::CallerMayHave(const std::string& entry) {
-    if (FCaller.OwnProgram) return true;
+bool TnvApplication::CallerMayHave(const std::string& entry, bool askOtherProcesses) {
+    if (FCaller.OwnProgram && !(askOtherProcesses && FCaller.OtherProcess)) return true;
     const bool allowed = FHost.AllowCaller(FCaller, entry);
     nvInfo(lcPlatform) << "automation: " << (FCaller.Executable.empty() ? "an unknown program" : FCaller.Executable)
                        << " (process " << FCaller.Pid << ") asked for a password: " << (allowed ? "allowed" : "refused");

@@ -79,6 +79,9 @@ struct TAutomationCaller {
     uint32_t Pid = 0;
     std::string Executable;  // the caller's program file; empty when unknown
     bool OwnProgram = true;  // calls inside the program are its own
+    // Another process, even one of the system's own programs: a stored file
+    // password goes to it only after the user agreed.
+    bool OtherProcess = false;
 };
 
 struct TAddonSettings {
@@ -185,8 +188,9 @@ public:
     };
 
 private:
-    // False when the caller may not have the entry's password.
-    bool CallerMayHave(const std::string& entry);
+    // False when the caller may not have the entry's password. With
+    // askOtherProcesses the user is asked for every other process too.
+    bool CallerMayHave(const std::string& entry, bool askOtherProcesses = false);
 
     uint32_t Now() const { return FTick(); }
 

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 // The commands that hand their work to another dialog or program.
 #include <QAction>
 #include <QLabel>
@@ -126,6 +127,15 @@ TEST_F(ToolCommands, SynchronisingWithItselfFailsAndTheDownloadGoes) {
 }
 
 TEST_F(ToolCommands, OutsideFilesReachTheFileToolsThroughAListFile) {
+    const std::string Runtime = Dir / "runtime";
+    std::filesystem::create_directories(Runtime);
+    ::chmod(Runtime.c_str(), 0700);
+    const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(Runtime));
+    struct TRestore {
+        QByteArray Value;
+        ~TRestore() { qputenv("XDG_RUNTIME_DIR", Value); }
+    } restore{oldRuntime};
     TfrmPassMain& w = Open();
     const std::string folder = Dir / "outside";
     std::filesystem::create_directories(folder);
@@ -141,6 +151,12 @@ TEST_F(ToolCommands, OutsideFilesReachTheFileToolsThroughAListFile) {
     EXPECT_TRUE(Shell.Calls[0].Program.endsWith(QStringLiteral("/nvFileTools")));
     ASSERT_EQ(Shell.Calls[0].Arguments.size(), 2);
     EXPECT_EQ(Shell.Calls[0].Arguments[0], QStringLiteral("-encrypt"));
+    // The list lies in the user's runtime folder, for nobody else to read or change.
+    const std::string list = Shell.Calls[0].Arguments[1].toStdString();
+    struct stat st {};
+    ASSERT_EQ(::lstat(list.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(ExtractFileDir(list), Runtime);
     // Four lines in the ANSI code page, every one ended by CR LF.
     EXPECT_EQ(ReadFile(Shell.Calls[0].Arguments[1].toStdString()),
               folder + "/\r\na.txt\r\nb c.doc\r\n" + Utf8ToAnsi("\xc3\xa9t\xc3\xa9.pdf") + "\r\n");

@@ -154,6 +154,15 @@ TEST_F(WindowMenus, CommandsWithoutTheirProgramStayHiddenThroughLanguageSwitches
     expectHidden("policy");
 }
 
+TEST_F(WindowMenus, FileToolsCommandsShowWithTheirProgramBeside) {
+    Dir.Put("app/nvFileTools", "");
+    TfrmPassMain& w = Open();
+    for (const QAction* a : {w.acEncryptExternal, w.acDecryptExternal, w.acEraseExternal}) {
+        EXPECT_TRUE(a->isVisible()) << a->objectName().toStdString();
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+    }
+}
+
 TEST_F(WindowMenus, StartScreenOpensADatabaseOrUnlocks) {
     TfrmPassMain& w = Open();
     TfrmStartScreen* start = w.frmStartScreen;

@@ -293,6 +293,28 @@ TEST_F(AutomationTest, GetPasswordAnswersOnlyForAChosenEntry) {
     EXPECT_EQ(host.ClearedContext, 4);  // every way out clears the launch context
 }
 
+TEST_F(AutomationTest, FileToolsGetAStoredPasswordOnlyWhenTheUserAgrees) {
+    host.Passwords = {{"F1", "file secret"}};
+    host.EncryptedFileEntry = "F1";
+    const TAutomationCaller fileTools{4242, "/usr/bin/nvFileTools", true, true};
+    for (const bool allow : {false, true}) {
+        host.AllowCallers = allow;
+        host.AskedCallers.clear();
+        TnvApplication::TCallerScope scope(app, fileTools);
+        std::string password;
+        EXPECT_EQ(app.GetPassword(0, "/home/u/a.pwde", password), allow ? S_OK : S_FALSE);
+        ASSERT_EQ(host.AskedCallers.size(), 1u);
+        EXPECT_EQ(host.AskedCallers[0].first.Executable, "/usr/bin/nvFileTools");
+        EXPECT_EQ(host.AskedCallers[0].second, "F1");
+        EXPECT_EQ(allow ? DecryptString(password) : password, allow ? "file secret" : "");
+    }
+    // Storing gives nothing away and asks nothing.
+    host.AskedCallers.clear();
+    TnvApplication::TCallerScope scope(app, fileTools);
+    EXPECT_EQ(app.StorePassword(0, "/home/u/a.pwde", EncryptString("pw")), S_OK);
+    EXPECT_TRUE(host.AskedCallers.empty());
+}
+
 TEST_F(AutomationTest, CheckURLLeavesDataAlone) {
     std::string data = "as it was";
     app.CheckURL("https://a/", "me", data);

@@ -56,6 +56,7 @@ TAutomationCaller TDBusApplicationObject::Caller() {
     // A process that ended meanwhile leaves no file to read, and stays unknown.
     caller.Executable = caller.Pid == static_cast<uint32_t>(getpid()) ? SelfExePath() : ProcessExecutable(caller.Pid);
     caller.OwnProgram = IsOwnProgram(caller.Executable);
+    caller.OtherProcess = caller.Pid != static_cast<uint32_t>(getpid());
     return caller;
 }
 
