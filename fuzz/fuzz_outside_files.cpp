@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -25,8 +26,12 @@ std::string g_Folder;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     g_Key = nv::FileEncryptionKey("fuzz");
+    // In memory where there is a tmpfs: every archive run writes, wipes and syncs files.
+    const bool shm = ::access("/dev/shm", W_OK) == 0;
+    if (shm) ::setenv("TMPDIR", "/dev/shm", 1);
     char name[] = "/tmp/nv-fuzz-outside-XXXXXX";
-    if (::mkdtemp(name)) g_Folder = name;
+    char shmName[] = "/dev/shm/nv-fuzz-outside-XXXXXX";
+    if (const char* made = ::mkdtemp(shm ? shmName : name)) g_Folder = made;
     return 0;
 }
 

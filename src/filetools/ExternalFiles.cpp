@@ -30,6 +30,7 @@
 #include "gui/PasswordEditXP.h"
 #include "gui/QtText.h"
 #include "gui/TaskDialog.h"
+#include "platform/KnownFolders.h"
 #include "gui/Texts.h"
 
 namespace nv {
@@ -385,7 +386,7 @@ void TfrmExternalFiles::UpdateActions() {
 void TfrmExternalFiles::showEvent(QShowEvent* event) {
     TfrmDialogTemplate::showEvent(event);
     if (event->spontaneous()) return;
-    const QString folder = QCoreApplication::applicationDirPath();
+    const QString folder = Q(GetProgramFolder());
     btnStoreWithNV->hide();
     FNorvaneBeside = QFileInfo(folder + QLatin1String("/Norvane")).isExecutable();
     chkStoreWithNV->setVisible(FNorvaneBeside);
@@ -608,7 +609,7 @@ void TfrmExternalFiles::FetchStoredPassword() {
 
 void TfrmExternalFiles::lblVKbdClick() {
     if (lblVKbd->property("tag").toInt() == 0) {
-        if (!StartVirtualKeyboard(FKeyboard, QCoreApplication::applicationDirPath(), x() + width() + 8, y())) return;
+        if (!StartVirtualKeyboard(FKeyboard, Q(GetProgramFolder()), x() + width() + 8, y())) return;
         lblVKbd->setProperty("tag", 1);
         lblVKbd->setText(kExternalFilesTexts("IDS_5A"));
     } else {

@@ -26,6 +26,7 @@
 #include "gui/PasswordEditXP.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
+#include "platform/KnownFolders.h"
 
 using namespace nv;
 
@@ -64,28 +65,35 @@ protected:
     void SetUp() override {
         char name[] = "/tmp/nvft-dialog-XXXXXX";
         Dir = ::mkdtemp(name);
+        // The program's folder, with the main program beside it.
+        std::filesystem::create_directories(Dir + "/bin");
+        std::ofstream(Dir + "/bin/Norvane") << "#!/bin/sh\n";
+        std::filesystem::permissions(Dir + "/bin/Norvane", std::filesystem::perms::owner_all);
+        SetProgramFileOverride(Dir + "/bin/nvFileTools");
         SetMainProgramLink(&Main);
         SetApplicationTitle(QStringLiteral("Norvane 16"));
     }
     void TearDown() override {
+        Timers.reset();
+        SetProgramFileOverride("");
         SetMainProgramLink(nullptr);
         std::filesystem::remove_all(Dir);
     }
     void Put(const std::string& name, const std::string& text) {
-        std::filesystem::create_directories(std::filesystem::path(Dir + "/" + name).parent_path());
-        std::ofstream(Dir + "/" + name, std::ios::binary) << text;
+        std::filesystem::create_directories(std::filesystem::path(At(name)).parent_path());
+        std::ofstream(At(name), std::ios::binary) << text;
     }
-    std::string At(const std::string& name) const { return Dir + "/" + name; }
+    std::string At(const std::string& name) const { return Dir + "/files/" + name; }
     std::unique_ptr<TfrmExternalFiles> Open(TProcessMode mode, std::vector<std::string> names) {
-        names.insert(names.begin(), Dir);
+        names.insert(names.begin(), Dir + "/files");
         auto form = std::make_unique<TfrmExternalFiles>(mode, names);
         form->show();
         QApplication::processEvents();
         return form;
     }
-    // Runs act on the first message box shown from now on.
-    static void OnMessageBox(std::function<void(QMessageBox*)> act) {
-        auto* timer = new QTimer;
+    // Runs act on the first message box shown from now on (within this test).
+    void OnMessageBox(std::function<void(QMessageBox*)> act) {
+        auto* timer = new QTimer(Timers.get());
         timer->setInterval(5);
         QObject::connect(timer, &QTimer::timeout, [timer, act] {
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -100,6 +108,7 @@ protected:
     }
     std::string Dir;
     TFakeMainProgram Main;
+    std::unique_ptr<QObject> Timers = std::make_unique<QObject>();
 };
 
 TEST_F(ExternalFilesDialog, EncryptCardEnablesOkOnEqualTrimmedPasswords) {
@@ -218,7 +227,7 @@ TEST_F(ExternalFilesDialog, EraseCardListsAndWipes) {
     EXPECT_TRUE(f->Label4->text().startsWith("WARNING!"));
     f->btnOK->click();
     EXPECT_EQ(f->lblComplete->text(), "2 file(s) have been succesfully erased.");
-    EXPECT_TRUE(std::filesystem::is_empty(Dir));
+    EXPECT_TRUE(std::filesystem::is_empty(Dir + "/files"));
 }
 
 TEST_F(ExternalFilesDialog, CardsInEveryLanguage) {
