@@ -438,7 +438,7 @@ void TfrmExternalFiles::btnOKClick() {
     r.Options.SingleFile = chkSingleFile->isVisibleTo(tsEncrypt) && chkSingleFile->isChecked();
     r.Options.DeleteFile = chkDeleteFile->isChecked();
     r.Options.SelfExtract = chkSelfExtract->isChecked();
-    r.Options.StubPath = Utf8(QCoreApplication::applicationDirPath() + QLatin1String("/Wrenlock"));
+    r.Options.StubPath = GetProgramFolder() + "/Wrenlock";
     lblFileName->clear();
     ShowCard(tsProgress);
     FRunning = true;
