@@ -17,6 +17,10 @@ using test::Exists;
 using test::ReadFile;
 using test::WriteFile;
 
+std::string ExtractFileDirOf(const std::string& path) {
+    return path.substr(0, path.rfind('/'));
+}
+
 TEST(PwdeFile, RoundTripsNamesWithBlanksAndLetters) {
     test::TTempDir dir;
     const TKey256 key = FileEncryptionKey("pw");
@@ -143,6 +147,20 @@ TEST(PwdzFile, RoundTripsNestedFolders) {
     EXPECT_EQ(extracted.front(), out / names.front());
     // The plain zip did not stay in the temporary folder.
     EXPECT_TRUE(test::Listing(PrivateTempFolder()).empty());
+}
+
+TEST(PwdzFile, ThePlainZipStaysPrivateAndCanBeWiped) {
+    test::TTempDir dir;
+    WriteFile(dir / "a", "secret text");
+    TTempFile zip = TTempFile::Private("pwdz");
+    BuildZipFile({{dir / "a", "a"}}, zip, {});
+    struct stat st {};
+    ASSERT_EQ(::fstat(zip.Fd(), &st), 0);
+    EXPECT_GT(st.st_size, 0);
+    EXPECT_EQ(st.st_mode & 077, 0u);
+    EXPECT_EQ(ExtractFileDirOf(zip.Path()), PrivateTempFolder());
+    // Its descriptor writes, so the wipe reaches the archive's bytes.
+    EXPECT_EQ(::pwrite(zip.Fd(), "x", 1, 0), 1);
 }
 
 TEST(PwdzFile, WrongPasswordExtractsNothing) {

@@ -153,7 +153,8 @@ void BuildZipFile(const std::vector<TZipSource>& files, TTempFile& out, const TZ
     }
     (void)za.release();
     // libzip replaced the file behind the name; read the new one from now on.
-    TFd fresh(::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC));  // read and wiped at the end
+    // Read and written: it is wiped when dropped.
+    TFd fresh(::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC));
     if (!fresh) RaiseOSError(errno, "open the archive");
     if (::dup3(fresh.Get(), out.Fd(), O_CLOEXEC) < 0) RaiseOSError(errno, "open the archive");
 }

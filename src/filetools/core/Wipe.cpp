@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <vector>
 
 #include "base/Exceptions.h"
 #include "base/Random.h"
@@ -42,11 +45,31 @@ int64_t CurrentSize(int fd) {
     return st.st_size;
 }
 
+// One pass: the pattern block repeated over the file from its start up to its
+// size rounded up to whole blocks. The blocks go out many to a write; the
+// bytes are those of one write per block.
 void Pass(int fd, const uint8_t* pattern, size_t block, const TWipeBlockEvent& onBlock) {
-    if (::lseek(fd, 0, SEEK_SET) < 0) RaiseOSError(errno, "seek");
-    for (int64_t written = 0; written < CurrentSize(fd); written += static_cast<int64_t>(block)) {
-        WriteAll(fd, pattern, block);
-        if (onBlock) onBlock();
+    constexpr size_t kChunk = 64 * 1024;
+    static thread_local std::vector<uint8_t> chunk;
+    chunk.resize(kChunk);
+    for (size_t at = 0; at < kChunk; at += block) std::memcpy(chunk.data() + at, pattern, block);
+    const int64_t size = CurrentSize(fd);
+    const int64_t total = (size + static_cast<int64_t>(block) - 1) / static_cast<int64_t>(block) * static_cast<int64_t>(block);
+    for (int64_t done = 0; done < total;) {
+        // After a short write the next one starts inside a block: same phase of the pattern.
+        const size_t phase = static_cast<size_t>(done % static_cast<int64_t>(block));
+        const size_t n = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(kChunk - phase), total - done));
+        const ssize_t w = ::pwrite(fd, chunk.data() + phase, n, done);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            RaiseOSError(errno, "write");
+        }
+        if (w == 0) RaiseOSError(ENOSPC, "write");
+        // Blocks completed by this write.
+        const int64_t before = done / static_cast<int64_t>(block);
+        done += w;
+        if (onBlock)
+            for (int64_t b = before; b < done / static_cast<int64_t>(block); ++b) onBlock();
     }
     SyncFd(fd);
 }

@@ -14,17 +14,26 @@ namespace nv::screens {
 
 namespace {
 
-// A folder with two documents and a sub-folder, made once per run.
-const std::string& FileToolsSampleFolder() {
-    static const std::string folder = [] {
+// A folder with two documents and a sub-folder, made once per run and removed at its end.
+struct TFileToolsSample {
+    std::string Folder;
+    TFileToolsSample() {
         char name[] = "/tmp/nv-screens-files-XXXXXX";
-        std::string f = ::mkdtemp(name) ? name : "/tmp";
-        std::filesystem::create_directories(f + "/Reports");
+        Folder = ::mkdtemp(name) ? name : "";
+        if (Folder.empty()) return;
+        std::filesystem::create_directories(Folder + "/Reports");
         for (const char* n : {"Reports/2026 budget.xlsx", "Reports/notes.txt", "contract.pdf"})
-            std::ofstream(f + "/" + n) << "sample";
-        return f;
-    }();
-    return folder;
+            std::ofstream(Folder + "/" + n) << "sample";
+    }
+    ~TFileToolsSample() {
+        std::error_code ec;
+        if (!Folder.empty()) std::filesystem::remove_all(Folder, ec);
+    }
+};
+
+const std::string& FileToolsSampleFolder() {
+    static const TFileToolsSample sample;
+    return sample.Folder;
 }
 
 QWidget* OpenFileToolsCard(TProcessMode mode, const char* card) {
