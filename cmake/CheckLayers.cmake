@@ -6,7 +6,7 @@
 # The feature folders of one rank do not include each other.
 set(NV_LAYERS
     "base"
-    "database/crypto"
+    "database/crypto|sfxstub"
     "database/model"
     "database/settings"
     "database/format"

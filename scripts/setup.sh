@@ -16,6 +16,7 @@ packages=(
     libkrb5-dev krb5-kdc krb5-admin-server krb5-user
     chromium chromium-driver python3
     keepassxc
+    musl-tools file
     john wamerican wngerman wfrench wspanish wdutch
     vsftpd openssh-server openssh-client apache2 openssl libsecret-1-dev
     desktop-file-utils appstream librsvg2-bin shared-mime-info xdg-utils libfile-mimeinfo-perl libxml2-utils dpkg-dev x11-utils file

@@ -10240,6 +10240,22 @@ Möchten Sie sie überschreiben?</translation>
             <source>Erasing of &quot;%s&quot; failed. %s</source>
             <translation>Das Löschen von "%s" ist fehlgeschlagen. %s</translation>
         </message>
+        <message id="TfrmExternalFiles.IDS_21">
+            <source>Error creating Self-Decrypting Archive</source>
+            <translation>Fehler beim Erstellen des selbstentschlüsselnden Archivs</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_22">
+            <source>Could not open file for writing.</source>
+            <translation>Die Datei konnte nicht zum Schreiben geöffnet werden.</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_24">
+            <source>Could not add resource.</source>
+            <translation>Die Ressource konnte nicht hinzugefügt werden.</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_25">
+            <source>Could not write changes to file.</source>
+            <translation>Die Änderungen konnten nicht in die Datei geschrieben werden.</translation>
+        </message>
         <message id="TfrmExternalFiles.IDS_18">
             <source>The password could not be saved in Norvane. In order to save the password in Norvane, Norvane must be started and a file must be loaded and unlocked.</source>
             <translation>Das Passwort konnte nicht in Norvane gespeichert werden. Dazu muss Norvane gestartet und eine Datei geladen und entsperrt sein.</translation>

@@ -10240,6 +10240,22 @@ Do you want to overwrite it?</source>
             <source>Erasing of &quot;%s&quot; failed. %s</source>
             <translation>Error al borrar "%s". %s</translation>
         </message>
+        <message id="TfrmExternalFiles.IDS_21">
+            <source>Error creating Self-Decrypting Archive</source>
+            <translation>Error al crear el archivo autodescifrable</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_22">
+            <source>Could not open file for writing.</source>
+            <translation>No se pudo abrir el fichero para escribir.</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_24">
+            <source>Could not add resource.</source>
+            <translation>No se pudo añadir el recurso.</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_25">
+            <source>Could not write changes to file.</source>
+            <translation>No se pudieron escribir los cambios en el fichero.</translation>
+        </message>
         <message id="TfrmExternalFiles.IDS_18">
             <source>The password could not be saved in Norvane. In order to save the password in Norvane, Norvane must be started and a file must be loaded and unlocked.</source>
             <translation>No se pudo guardar la contraseña en Norvane. Para ello, Norvane debe estar iniciado y un archivo cargado y desbloqueado.</translation>

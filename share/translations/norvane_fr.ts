@@ -10240,6 +10240,22 @@ Voulez-vous le remplacer ?</translation>
             <source>Erasing of &quot;%s&quot; failed. %s</source>
             <translation>L’effacement de « %s » a échoué. %s</translation>
         </message>
+        <message id="TfrmExternalFiles.IDS_21">
+            <source>Error creating Self-Decrypting Archive</source>
+            <translation>Erreur lors de la création de l'archive auto-déchiffrable</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_22">
+            <source>Could not open file for writing.</source>
+            <translation>Impossible d'ouvrir le fichier en écriture.</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_24">
+            <source>Could not add resource.</source>
+            <translation>Impossible d'ajouter la ressource.</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_25">
+            <source>Could not write changes to file.</source>
+            <translation>Impossible d'écrire les modifications dans le fichier.</translation>
+        </message>
         <message id="TfrmExternalFiles.IDS_18">
             <source>The password could not be saved in Norvane. In order to save the password in Norvane, Norvane must be started and a file must be loaded and unlocked.</source>
             <translation>Le mot de passe n’a pas pu être enregistré dans Norvane. Pour cela, Norvane doit être démarré et un fichier chargé et déverrouillé.</translation>

@@ -10240,6 +10240,22 @@ Wilt u het overschrijven?</translation>
             <source>Erasing of &quot;%s&quot; failed. %s</source>
             <translation>Wissen van "%s" is mislukt. %s</translation>
         </message>
+        <message id="TfrmExternalFiles.IDS_21">
+            <source>Error creating Self-Decrypting Archive</source>
+            <translation>Fout bij het maken van het zelfontsleutelende archief</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_22">
+            <source>Could not open file for writing.</source>
+            <translation>Het bestand kon niet worden geopend om te schrijven.</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_24">
+            <source>Could not add resource.</source>
+            <translation>De resource kon niet worden toegevoegd.</translation>
+        </message>
+        <message id="TfrmExternalFiles.IDS_25">
+            <source>Could not write changes to file.</source>
+            <translation>De wijzigingen konden niet naar het bestand worden geschreven.</translation>
+        </message>
         <message id="TfrmExternalFiles.IDS_18">
             <source>The password could not be saved in Norvane. In order to save the password in Norvane, Norvane must be started and a file must be loaded and unlocked.</source>
             <translation>Het wachtwoord kon niet in Norvane worden opgeslagen. Daarvoor moet Norvane gestart zijn en een bestand geladen en ontgrendeld.</translation>

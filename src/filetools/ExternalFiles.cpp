@@ -85,6 +85,10 @@ const TFormTexts kExternalFilesTexts("TfrmExternalFiles", {
               "change it and click Retry."},
     {"IDS_6", "Decryption of \"%s\" failed. %s"},
     {"IDS_11", "Erasing of \"%s\" failed. %s"},
+    {"IDS_21", "Error creating Self-Decrypting Archive"},
+    {"IDS_22", "Could not open file for writing."},
+    {"IDS_24", "Could not add resource."},
+    {"IDS_25", "Could not write changes to file."},
     {"IDS_18", "The password could not be saved in Norvane. In order to save the password in Norvane, Norvane must "
                "be started and a file must be loaded and unlocked."},
     {"IDS_5A", "Hide virtual keyboard"},
@@ -178,7 +182,6 @@ TfrmExternalFiles::TfrmExternalFiles(TProcessMode mode, const std::vector<std::s
     lblBlanks->hide();
     chkWipeFiles = NewNamed<QCheckBox>(tsEncrypt, "chkWipeFiles");
     chkSelfExtract = NewNamed<QCheckBox>(tsEncrypt, "chkSelfExtract");
-    chkSelfExtract->hide();  // self-decrypting archives are not made by this version
     chkSingleFile = NewNamed<QCheckBox>(tsEncrypt, "chkSingleFile");
     chkStoreWithNV = NewNamed<QCheckBox>(tsEncrypt, "chkStoreWithNV");
     {
@@ -432,6 +435,8 @@ void TfrmExternalFiles::btnOKClick() {
     r.Options.WipeFiles = chkWipeFiles->isChecked();
     r.Options.SingleFile = chkSingleFile->isVisibleTo(tsEncrypt) && chkSingleFile->isChecked();
     r.Options.DeleteFile = chkDeleteFile->isChecked();
+    r.Options.SelfExtract = chkSelfExtract->isChecked();
+    r.Options.StubPath = GetProgramFolder() + "/Wrenlock";
     lblFileName->clear();
     ShowCard(tsProgress);
     FRunning = true;
@@ -463,6 +468,15 @@ void TfrmExternalFiles::btnCancelClick() {
 
 void TfrmExternalFiles::ApplyOutcome(const TRunOutcome& o, int failureLimit, const char* successId) {
     if (result() == QDialog::Rejected && FRun->FAbort) return;  // cancelled: the dialog is closing
+    if (o.SfxFailed) {
+        QString text = kExternalFilesTexts("IDS_21") + QLatin1Char('\n');
+        if (!o.SfxStep.empty()) text += kExternalFilesTexts(o.SfxStep) + QLatin1Char('\n');
+        FailureBox(text + Q(o.Message));
+        if (o.End == TRunEnd::Failed) {
+            ShowCard(tsEncrypt);
+            return;
+        }
+    }
     switch (o.End) {
         case TRunEnd::Stopped:
             ShowCard(FRun->ProcessMode == pmEncrypt ? tsEncrypt : FRun->ProcessMode == pmDecrypt ? tsDecrypt : tsErase);

@@ -151,6 +151,34 @@ TEST_F(ExternalFilesDialog, EncryptThenHandThePasswordOver) {
     EXPECT_EQ(f->result(), QDialog::Accepted);
 }
 
+TEST_F(ExternalFilesDialog, SelfDecryptingArchivesCarryTheStubBesideTheProgram) {
+    Put("a.txt", "alpha");
+    auto f = Open(pmEncrypt, {"a.txt"});
+    ASSERT_TRUE(f->chkSelfExtract->isVisible());
+    f->chkSelfExtract->setChecked(true);
+    f->edtPassword1->SetText(QStringLiteral("pw"));
+    f->edtPassword2->SetText(QStringLiteral("pw"));
+    // No stub beside the program: the archive's own warning, then the error card; no archive left.
+    QString warning;
+    OnMessageBox([&warning](QMessageBox* box) {
+        warning = box->text();
+        box->reject();
+    });
+    f->btnOK->click();
+    EXPECT_TRUE(warning.startsWith(QStringLiteral("Error creating Self-Decrypting Archive\nCould not open file for writing.\n")))
+        << warning.toStdString();
+    EXPECT_EQ(f->PageControl->currentWidget(), f->tsError);
+    EXPECT_FALSE(std::filesystem::exists(At("a.txt.run")));
+
+    std::filesystem::copy_file(NV_WRENLOCK_EXE, Dir + "/bin/Wrenlock");
+    f->btnOK->click();  // Retry
+    EXPECT_EQ(f->PageControl->currentWidget(), f->tsComplete);
+    const std::string stub = ReadAll(NV_WRENLOCK_EXE), archive = ReadAll(At("a.txt.run"));
+    EXPECT_EQ(archive.size(), stub.size() + 32 + 16);
+    EXPECT_EQ(archive.substr(0, stub.size()), stub);
+    EXPECT_EQ(archive.substr(archive.size() - 8), "WRENLOCK");
+}
+
 TEST_F(ExternalFilesDialog, StoringNeedsAnUnlockedMainProgram) {
     Put("a.txt", "alpha");
     auto f = Open(pmEncrypt, {"a.txt"});

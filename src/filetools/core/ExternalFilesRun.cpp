@@ -11,6 +11,7 @@
 #include "filetools/core/FileKeys.h"
 #include "filetools/core/Pwde.h"
 #include "filetools/core/Pwdz.h"
+#include "filetools/core/SfxArchive.h"
 #include "filetools/core/Wipe.h"
 
 namespace nv {
@@ -90,8 +91,9 @@ TRunOutcome TExternalFilesRun::EncryptFiles() {
         return Poll();
     };
     try {
+        const std::string stub = Options.StubPath.empty() ? SfxStubPath() : Options.StubPath;
         if (Options.SingleFile) {
-            std::string target = FRoot + FZipName + ".pwdz";
+            std::string target = Options.SelfExtract ? SfxTargetName(FRoot + FZipName + ".zip") : FRoot + FZipName + ".pwdz";
             if (Exists(target)) {
                 const int a = FHost.AskOverwrite(target, false, true);
                 if (a == oaNo) {
@@ -111,7 +113,21 @@ TRunOutcome TExternalFilesRun::EncryptFiles() {
                 ++FCount;
             };
             events.Step = step;
-            EncryptPwdzFile(files, target, key, events);
+            if (Options.SelfExtract) {
+                TTempFile zip = TTempFile::Private("pwdz");
+                BuildZipFile(files, zip, events);
+                try {
+                    WriteSfxArchiveFd(stub, zip.Fd(), target, key, step);
+                } catch (const ESfxArchive& e) {
+                    TRunOutcome o{TRunEnd::Failed, {}, {}, e.what()};
+                    o.SfxFailed = true;
+                    o.SfxStep = e.Step;
+                    FLastError = e.ErrorCode;
+                    return o;
+                }
+            } else {
+                EncryptPwdzFile(files, target, key, events);
+            }
             if (Options.WipeFiles) {
                 for (auto it = FFileList.rbegin(); it != FFileList.rend(); ++it) {
                     FHost.ShowFileName(*it);
@@ -131,13 +147,24 @@ TRunOutcome TExternalFilesRun::EncryptFiles() {
             FHost.ShowFileName(file);
             Advance(1);
             if (Poll()) return {TRunEnd::Stopped};
-            const std::string target = OverwriteTarget(PwdeTargetName(file), answer);
+            const std::string target =
+                OverwriteTarget(Options.SelfExtract ? SfxTargetName(file) : PwdeTargetName(file), answer);
             if (target.empty()) continue;  // skipped: stays listed, not counted
             try {
-                EncryptPwdeFile(file, target, key, step);
+                if (Options.SelfExtract)
+                    WriteSfxArchive(stub, file, target, key, step);
+                else
+                    EncryptPwdeFile(file, target, key, step);
                 FLastError = 0;
             } catch (const EAbort&) {
                 throw;
+            } catch (const ESfxArchive& e) {
+                FLastError = e.ErrorCode;
+                FFailedFile = file;
+                TRunOutcome o{TRunEnd::Error, "IDS_7", PathName(file), e.what()};
+                o.SfxFailed = true;
+                o.SfxStep = e.Step;
+                return o;
             } catch (const std::exception& e) {
                 FLastError = ErrorCodeOf(e);
                 FFailedFile = file;

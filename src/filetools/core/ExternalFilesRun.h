@@ -44,12 +44,18 @@ struct TRunOutcome {
     std::string File;
     std::string Message;
     bool PasswordField = false;
+    // A self-decrypting archive failed: its own warning comes first
+    // (SfxStep: the failed step's text, or "" when Message says it all).
+    bool SfxFailed = false;
+    std::string SfxStep;
 };
 
 struct TRunOptions {
     bool WipeFiles = false;   // delete the originals after encryption
     bool SingleFile = false;  // one .pwdz (the box shown and checked)
     bool DeleteFile = false;  // delete encrypted files after decryption
+    bool SelfExtract = false; // self-decrypting archives in place of .pwde/.pwdz
+    std::string StubPath;     // the stub they carry ("" = beside the program)
 };
 
 class TExternalFilesRun : public TExternalFiles {

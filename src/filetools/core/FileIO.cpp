@@ -182,9 +182,9 @@ void TTempFile::Truncate() {
     if (::ftruncate(FFd.Get(), 0) != 0 || ::lseek(FFd.Get(), 0, SEEK_SET) < 0) RaiseOSError(errno, "truncate");
 }
 
-void TTempFile::Commit(const std::string& targetName) {
+void TTempFile::Commit(const std::string& targetName, unsigned mode) {
     SyncFd(FFd.Get());
-    if (::fchmod(FFd.Get(), 0666 & ~CurrentUmask()) != 0) RaiseOSError(errno, "chmod");
+    if (::fchmod(FFd.Get(), static_cast<mode_t>(mode) & ~CurrentUmask()) != 0) RaiseOSError(errno, "chmod");
     if (::renameat(FDirFd, FName.c_str(), FDirFd, targetName.c_str()) != 0) RaiseOSError(errno, "rename to " + targetName);
     FDone = true;
     FFd.Reset();

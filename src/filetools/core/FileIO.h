@@ -73,9 +73,9 @@ public:
     int Fd() const { return FFd.Get(); }
     const std::string& Name() const { return FName; }
     std::string Path() const;
-    // Flushes, gives the file the usual rights (0666 less the umask) and
+    // Flushes, gives the file the usual rights (mode less the umask) and
     // renames it over targetName in the same folder.
-    void Commit(const std::string& targetName);
+    void Commit(const std::string& targetName, unsigned mode = 0666);
     // Empties the file for another try.
     void Truncate();
 
