@@ -24,6 +24,8 @@
 #include "entries/SearchAndReplace.h"
 #include "entries/SearchDuplicates.h"
 #include "entries/SearchPass.h"
+#include "exchange/ExportWizard.h"
+#include "exchange/ImportWizard.h"
 #include "gui/ApplicationContext.h"
 #include "gui/MenuModule.h"
 #include "gui/Storage.h"
@@ -35,6 +37,9 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowOptions.h"
 #include "mainwindow/MainWindowProductDialogs.h"
+#include "mainwindow/EntryListModel.h"
+#include "mainwindow/MainViews.h"
+#include "mainwindow/ServerRequestCalls.h"
 #include "mainwindow/TestSwitches.h"
 #include "platform_desktop/AutomationServer.h"
 #include "platform_desktop/HandOver.h"
@@ -87,6 +92,23 @@ public:
 
 }  // namespace
 
+// The import and export wizards with what they need of the window.
+static void InstallExchangeWizards(TfrmPassMain& window) {
+    TToolDialogs& d = window.Tools().ToolDialogs;
+    d.ImportWizard = [w = &window](TInfo2Items*& target) { return ShowImportWizard(w->DatabaseSession(), target); };
+    d.ExportWizard = [w = &window](TInfo2Items& list) { ShowExportWizard(w->DatabaseSession(), list); };
+    d.StartExport = [w = &window](const std::string& reason) { return AskServer(w->ServerRequests.StartExport, reason); };
+    ImportWizardHooks().LastServerResponse = [w = &window] { return ServerAnswer(*w); };
+    ExportWizardHooks().CurrentViewEntries = [w = &window] {
+        std::vector<TInfo2Item*> entries;
+        TEntryListModel* model = w->Views().EntryModel();
+        if (!model) return entries;
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (TInfo2Item* item = model->Item(model->index(row, 0))) entries.push_back(item);
+        return entries;
+    };
+}
+
 void InstallProgramHooks(TfrmPassMain& window) {
     window.InstallDatabaseDialogs();
     InstallProductDialogs(window);
@@ -102,6 +124,7 @@ void InstallProgramHooks(TfrmPassMain& window) {
     window.Tools().ToolDialogs.DuplicateSearch = ShowDuplicateSearch;
     window.Tools().ToolDialogs.SearchAndReplace = ShowSearchAndReplace;
     window.Tools().ToolDialogs.InstallOnRemovableDrive = ShowInstallOnRemovableDrive;
+    InstallExchangeWizards(window);
     window.EntryCommands().EntryDialogs.ShowSharedEntries = ShowSharedEntries;
     // The dialogs' copy commands go through the window's copy with its rules.
     EntryEditorDialogs().CopyItemFieldToClipboard = [w = &window](TInfo2Item& item, int kind, const QString& text) {
