@@ -2970,6 +2970,305 @@ Do you want to update it in the database?</source>
         </message>
     </context>
     <context>
+        <name>TfrmExportWizard</name>
+        <message id="TfrmExportWizard.Caption">
+            <source>Export wizard</source>
+            <translation>Asistente de exportación</translation>
+        </message>
+        <message id="TfrmExportWizard.lblWelcome">
+            <source>Welcome to the export wizard</source>
+            <translation>Bienvenido al asistente de exportación</translation>
+        </message>
+        <message id="TfrmExportWizard.lblWelcomeText">
+            <source>This Wizard helps you to export data to an external file.</source>
+            <translation>Este asistente le ayuda a exportar datos a un archivo externo.</translation>
+        </message>
+        <message id="TfrmExportWizard.lblFormat">
+            <source>Export format:</source>
+            <translation>Formato de exportación:</translation>
+        </message>
+        <message id="TfrmExportWizard.lblTarget">
+            <source>Target file:</source>
+            <translation>Archivo de destino:</translation>
+        </message>
+        <message id="TfrmExportWizard.btnBrowse">
+            <source>Browse...</source>
+            <translation>Examinar...</translation>
+        </message>
+        <message id="TfrmExportWizard.lblEntriesHead">
+            <source>Export content</source>
+            <translation>Contenido de la exportación</translation>
+        </message>
+        <message id="TfrmExportWizard.lblEntriesText">
+            <source>Which password entries do you want to export?</source>
+            <translation>¿Qué entradas de contraseña desea exportar?</translation>
+        </message>
+        <message id="TfrmExportWizard.rbPrintAll">
+            <source>All entries in the database</source>
+            <translation>Todas las entradas de la base de datos</translation>
+        </message>
+        <message id="TfrmExportWizard.rbCurrentView">
+            <source>Entries in the active view</source>
+            <translation>Entradas de la vista activa</translation>
+        </message>
+        <message id="TfrmExportWizard.rbPrintSelected">
+            <source>Selected entries in:</source>
+            <translation>Entradas seleccionadas en:</translation>
+        </message>
+        <message id="TfrmExportWizard.chkRecursive">
+            <source>Include sub-folders</source>
+            <translation>Incluir subcarpetas</translation>
+        </message>
+        <message id="TfrmExportWizard.lblCSVHead">
+            <source>Export CSV file</source>
+            <translation>Exportar archivo CSV</translation>
+        </message>
+        <message id="TfrmExportWizard.lblCSVText">
+            <source>Specify export parameters for the CSV file</source>
+            <translation>Indique los parámetros de exportación del archivo CSV</translation>
+        </message>
+        <message id="TfrmExportWizard.lblDelimiter">
+            <source>Delimiter:</source>
+            <translation>Delimitador:</translation>
+        </message>
+        <message id="TfrmExportWizard.lblQuote">
+            <source>Text qualifier:</source>
+            <translation>Calificador de texto:</translation>
+        </message>
+        <message id="TfrmExportWizard.chkFirstLine">
+            <source>First line contains field names.</source>
+            <translation>La primera línea contiene los nombres de campo.</translation>
+        </message>
+        <message id="TfrmExportWizard.chkFormulaGuard">
+            <source>Protect values that spreadsheets would run as formulas</source>
+            <translation>Proteger los valores que las hojas de cálculo ejecutarían como fórmulas</translation>
+        </message>
+        <message id="TfrmExportWizard.lblFields">
+            <source>Ordered list of fields to export:</source>
+            <translation>Lista ordenada de campos a exportar:</translation>
+        </message>
+        <message id="TfrmExportWizard.btnMoveUp">
+            <source>Move Up</source>
+            <translation>Subir</translation>
+        </message>
+        <message id="TfrmExportWizard.btnMoveDown">
+            <source>Move Down</source>
+            <translation>Bajar</translation>
+        </message>
+        <message id="TfrmExportWizard.lblStart2">
+            <source>Click &quot;Next&quot; to start the export.</source>
+            <translation>Haga clic en "Siguiente" para iniciar la exportación.</translation>
+        </message>
+        <message id="TfrmExportWizard.lblFinishHead">
+            <source>Wizard completed</source>
+            <translation>Asistente completado</translation>
+        </message>
+        <message id="TfrmExportWizard.lblResultCaption">
+            <source>Export Result:</source>
+            <translation>Resultado de la exportación:</translation>
+        </message>
+        <message id="TfrmExportWizard.chkShowTheFile">
+            <source>Show the exported file in the file manager</source>
+            <translation>Mostrar el archivo exportado en el gestor de archivos</translation>
+        </message>
+        <message id="TfrmExportWizard.lblFinishText">
+            <source>Click Finish to close the wizard.</source>
+            <translation>Haga clic en Finalizar para cerrar el asistente.</translation>
+        </message>
+        <message id="TfrmExportWizard.btnBack">
+            <source>&lt; &amp;Back</source>
+            <translation>&lt; &amp;Atrás</translation>
+        </message>
+        <message id="TfrmExportWizard.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_0">
+            <source>Are you sure you want to quit the Wizard?</source>
+            <translation>¿Seguro que desea salir del asistente?</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_1">
+            <source>&amp;Finish</source>
+            <translation>&amp;Finalizar</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_2">
+            <source>&amp;Next &gt;</source>
+            <translation>&amp;Siguiente &gt;</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_30">
+            <source>The file %s already exists. Do you want to overwrite it?</source>
+            <translation>El archivo %s ya existe. ¿Desea sobrescribirlo?</translation>
+        </message>
+        <message id="TfrmExportWizard.ids_continue">
+            <source>Click &quot;Next&quot; to continue.</source>
+            <translation>Haga clic en "Siguiente" para continuar.</translation>
+        </message>
+        <message id="TfrmExportWizard.ids_startimport">
+            <source>Click &quot;Next&quot; to start the export.</source>
+            <translation>Haga clic en "Siguiente" para iniciar la exportación.</translation>
+        </message>
+        <message id="TfrmExportWizard.ID_Export">
+            <source>Export entries...</source>
+            <translation>Exportar entradas...</translation>
+        </message>
+        <message id="TfrmExportWizard.ID_ExpFilter">
+            <source>XML file (*.xml);;Comma separated file (*.csv);;Text file (*.txt);;HTML file (*.html)</source>
+            <translation>Archivo XML (*.xml);;Archivo separado por comas (*.csv);;Archivo de texto (*.txt);;Archivo HTML (*.html)</translation>
+        </message>
+        <message id="TfrmExportWizard.fmtXML">
+            <source>XML Format (*.xml)</source>
+            <translation>Formato XML (*.xml)</translation>
+        </message>
+        <message id="TfrmExportWizard.fmtCSV">
+            <source>CSV Format (*.csv)</source>
+            <translation>Formato CSV (*.csv)</translation>
+        </message>
+        <message id="TfrmExportWizard.fmtText">
+            <source>Plain Text (*.txt)</source>
+            <translation>Texto sin formato (*.txt)</translation>
+        </message>
+        <message id="TfrmExportWizard.fmtHTML">
+            <source>HTML (*.html)</source>
+            <translation>HTML (*.html)</translation>
+        </message>
+        <message id="TfrmExportWizard.txtXMLCreated">
+            <source>Entries successfully exported to XML format.</source>
+            <translation>Entradas exportadas correctamente en formato XML.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtCSVCreated">
+            <source>Entries successfully exported to CSV format.</source>
+            <translation>Entradas exportadas correctamente en formato CSV.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtTextFileCreated">
+            <source>Entries successfully exported.</source>
+            <translation>Entradas exportadas correctamente.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtHTMLCreated">
+            <source>Entries successfully exported to HTML format.</source>
+            <translation>Entradas exportadas correctamente en formato HTML.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtPassListName">
+            <source>Database name</source>
+            <translation>Nombre de la base de datos</translation>
+        </message>
+        <message id="TfrmExportWizard.txtPassListDescr">
+            <source>Database description</source>
+            <translation>Descripción de la base de datos</translation>
+        </message>
+        <message id="TfrmExportWizard.txtNone">
+            <source>None</source>
+            <translation>Ninguna</translation>
+        </message>
+        <message id="TfrmExportWizard.colDescription">
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message id="TfrmExportWizard.colUser">
+            <source>User name</source>
+            <translation>Nombre de usuario</translation>
+        </message>
+        <message id="TfrmExportWizard.colURL">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmExportWizard.colType">
+            <source>Type</source>
+            <translation>Tipo</translation>
+        </message>
+        <message id="TfrmExportWizard.colPath">
+            <source>Path</source>
+            <translation>Ruta</translation>
+        </message>
+        <message id="TfrmExportWizard.acCheckAll">
+            <source>Check All</source>
+            <translation>Marcar todo</translation>
+        </message>
+        <message id="TfrmExportWizard.acUncheckAll">
+            <source>Uncheck All</source>
+            <translation>Desmarcar todo</translation>
+        </message>
+        <message id="TfrmExportWizard.acInvertSelection">
+            <source>Invert Selection</source>
+            <translation>Invertir selección</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_3">
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_4">
+            <source>Importance</source>
+            <translation>Importancia</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_5">
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_6">
+            <source>Last modified</source>
+            <translation>Última modificación</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_7">
+            <source>Expiry Date</source>
+            <translation>Fecha de caducidad</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_8">
+            <source>User Name</source>
+            <translation>Nombre de usuario</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_9">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_10">
+            <source>Comments</source>
+            <translation>Comentarios</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_11">
+            <source>Category</source>
+            <translation>Categoría</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_117">
+            <source>Tags</source>
+            <translation>Etiquetas</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_118">
+            <source>Author</source>
+            <translation>Autor</translation>
+        </message>
+        <message id="TfrmExportWizard.strSHigh">
+            <source>High</source>
+            <translation>Alta</translation>
+        </message>
+        <message id="TfrmExportWizard.strSMedium">
+            <source>Medium</source>
+            <translation>Media</translation>
+        </message>
+        <message id="TfrmExportWizard.strSLow">
+            <source>Low</source>
+            <translation>Baja</translation>
+        </message>
+        <message id="TfrmExportWizard.strSImportance">
+            <source>Importance:</source>
+            <translation>Importancia:</translation>
+        </message>
+        <message id="TfrmExportWizard.strSExpiryDate">
+            <source>Expiry date:</source>
+            <translation>Fecha de caducidad:</translation>
+        </message>
+        <message id="TfrmExportWizard.strSComments">
+            <source>Comments:</source>
+            <translation>Comentarios:</translation>
+        </message>
+        <message id="TfrmExportWizard.strSCategory">
+            <source>Category:</source>
+            <translation>Categoría:</translation>
+        </message>
+        <message id="TfrmExportWizard.strSLastModified">
+            <source>Last modified:</source>
+            <translation>Última modificación:</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmExtKeyGenerator</name>
         <message id="TfrmExtKeyGenerator.Caption">
             <source>Key file generator</source>
@@ -3783,6 +4082,209 @@ Would you like to apply the change to all sub-items?</source>
         <message id="TfrmImageLstEditor.IDS_14">
             <source>Enter URL:</source>
             <translation>Introduzca la URL:</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmImportWizard</name>
+        <message id="TfrmImportWizard.Caption">
+            <source>Import wizard</source>
+            <translation>Asistente de importación</translation>
+        </message>
+        <message id="TfrmImportWizard.lblWelcome">
+            <source>Welcome to the import wizard.</source>
+            <translation>Bienvenido al asistente de importación.</translation>
+        </message>
+        <message id="TfrmImportWizard.lblWelcomeText">
+            <source>This Wizard helps you to import data from an external file.</source>
+            <translation>Este asistente le ayuda a importar datos de un archivo externo.</translation>
+        </message>
+        <message id="TfrmImportWizard.lblFormat">
+            <source>Import format:</source>
+            <translation>Formato de importación:</translation>
+        </message>
+        <message id="TfrmImportWizard.lblSource">
+            <source>Source file:</source>
+            <translation>Archivo de origen:</translation>
+        </message>
+        <message id="TfrmImportWizard.btnBrowse">
+            <source>Browse...</source>
+            <translation>Examinar...</translation>
+        </message>
+        <message id="TfrmImportWizard.lblGroup">
+            <source>Target folder:</source>
+            <translation>Carpeta de destino:</translation>
+        </message>
+        <message id="TfrmImportWizard.chkSkipDuplicates">
+            <source>Skip duplicates</source>
+            <translation>Omitir duplicados</translation>
+        </message>
+        <message id="TfrmImportWizard.lblCSVHead">
+            <source>Import CSV file</source>
+            <translation>Importar archivo CSV</translation>
+        </message>
+        <message id="TfrmImportWizard.lblCSVText">
+            <source>Specify import parameters for the selected CSV file</source>
+            <translation>Indique los parámetros de importación del archivo CSV elegido</translation>
+        </message>
+        <message id="TfrmImportWizard.lblDelimiter">
+            <source>Delimiter:</source>
+            <translation>Delimitador:</translation>
+        </message>
+        <message id="TfrmImportWizard.lblQuote">
+            <source>Text qualifier:</source>
+            <translation>Calificador de texto:</translation>
+        </message>
+        <message id="TfrmImportWizard.lblAvailable">
+            <source>Available Fields:</source>
+            <translation>Campos disponibles:</translation>
+        </message>
+        <message id="TfrmImportWizard.lblAssign">
+            <source>Assign target and source fields:</source>
+            <translation>Asignar campos de destino y de origen:</translation>
+        </message>
+        <message id="TfrmImportWizard.colSource">
+            <source>Source Field:</source>
+            <translation>Campo de origen:</translation>
+        </message>
+        <message id="TfrmImportWizard.colTarget">
+            <source>Target Field:</source>
+            <translation>Campo de destino:</translation>
+        </message>
+        <message id="TfrmImportWizard.chkFirstLine">
+            <source>First line contains field names.</source>
+            <translation>La primera línea contiene los nombres de campo.</translation>
+        </message>
+        <message id="TfrmImportWizard.btnClearAssign">
+            <source>Clear assignments</source>
+            <translation>Borrar asignaciones</translation>
+        </message>
+        <message id="TfrmImportWizard.lblFinishHead">
+            <source>Wizard completed</source>
+            <translation>Asistente completado</translation>
+        </message>
+        <message id="TfrmImportWizard.lblResultCaption">
+            <source>Import Result:</source>
+            <translation>Resultado de la importación:</translation>
+        </message>
+        <message id="TfrmImportWizard.lblCountCaption">
+            <source>Processed entries:</source>
+            <translation>Entradas procesadas:</translation>
+        </message>
+        <message id="TfrmImportWizard.lblInsert">
+            <source>Click &quot;Finish&quot; to insert the imported passwords into the current database.</source>
+            <translation>Haga clic en "Finalizar" para insertar las contraseñas importadas en la base de datos actual.</translation>
+        </message>
+        <message id="TfrmImportWizard.btnBack">
+            <source>&lt; &amp;Back</source>
+            <translation>&lt; &amp;Atrás</translation>
+        </message>
+        <message id="TfrmImportWizard.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_0">
+            <source>Do you want to quit the Wizard?</source>
+            <translation>¿Desea salir del asistente?</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_1">
+            <source>Finish</source>
+            <translation>Finalizar</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_2">
+            <source>Next &gt;</source>
+            <translation>Siguiente &gt;</translation>
+        </message>
+        <message id="TfrmImportWizard.ids_continue">
+            <source>Click Next to continue.</source>
+            <translation>Haga clic en Siguiente para continuar.</translation>
+        </message>
+        <message id="TfrmImportWizard.ids_startimport">
+            <source>Click Next to start the import.</source>
+            <translation>Haga clic en Siguiente para iniciar la importación.</translation>
+        </message>
+        <message id="TfrmImportWizard.ID_Import">
+            <source>Import passwords...</source>
+            <translation>Importar contraseñas...</translation>
+        </message>
+        <message id="TfrmImportWizard.txtImported">
+            <source>Passwords successfully imported!</source>
+            <translation>¡Contraseñas importadas correctamente!</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_410">
+            <source>Not all passwords imported!</source>
+            <translation>¡No se importaron todas las contraseñas!</translation>
+        </message>
+        <message id="TfrmImportWizard.txtImportError">
+            <source>Import Error</source>
+            <translation>Error de importación</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_15">
+            <source>Error importing passwords on server.</source>
+            <translation>Error al importar las contraseñas en el servidor.</translation>
+        </message>
+        <message id="TfrmImportWizard.txtWhereLine">
+            <source>(line %d)</source>
+            <translation>(línea %d)</translation>
+        </message>
+        <message id="TfrmImportWizard.txtWhereElement">
+            <source>(element %s)</source>
+            <translation>(elemento %s)</translation>
+        </message>
+        <message id="TfrmImportWizard.txtReading">
+            <source>Reading the source file...</source>
+            <translation>Leyendo el archivo de origen...</translation>
+        </message>
+        <message id="TfrmImportWizard.txtNoInsertRight">
+            <source>You may not add entries to the folder &quot;%s&quot;.</source>
+            <translation>No puede añadir entradas a la carpeta "%s".</translation>
+        </message>
+        <message id="TfrmImportWizard.txtCannotRead">
+            <source>The file %s cannot be read.</source>
+            <translation>No se puede leer el archivo %s.</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_3">
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_4">
+            <source>Importance</source>
+            <translation>Importancia</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_5">
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_6">
+            <source>Last modified</source>
+            <translation>Última modificación</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_7">
+            <source>Expiry Date</source>
+            <translation>Fecha de caducidad</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_8">
+            <source>User Name</source>
+            <translation>Nombre de usuario</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_9">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_10">
+            <source>Comments</source>
+            <translation>Comentarios</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_11">
+            <source>Category</source>
+            <translation>Categoría</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_13">
+            <source>High</source>
+            <translation>Alta</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_14">
+            <source>Low</source>
+            <translation>Baja</translation>
         </message>
     </context>
     <context>
@@ -6164,6 +6666,10 @@ Do you really want to create the new entry?</source>
             <source>Error updating item on server.</source>
             <translation>Error al actualizar el elemento en el servidor.</translation>
         </message>
+        <message id="TfrmPassMain.IDS_49">
+            <source>Do not show this warning again.</source>
+            <translation>No volver a mostrar esta advertencia.</translation>
+        </message>
         <message id="TfrmPassMain.IDS_749">
             <source>Shortcut to %s</source>
             <translation>Acceso directo a %s</translation>
@@ -6183,130 +6689,6 @@ Do you really want to create the new entry?</source>
         <message id="TfrmPassMain.txtCategoriesRefused">
             <source>The server refused these category changes:</source>
             <translation>El servidor ha rechazado estos cambios de categorías:</translation>
-        </message>
-        <message id="TfrmPassMain.acUpGroup">
-            <source>Up one level</source>
-            <translation>Subir un nivel</translation>
-        </message>
-        <message id="TfrmPassMain.acBackGroup">
-            <source>Back</source>
-            <translation>Atrás</translation>
-        </message>
-        <message id="TfrmPassMain.acForwardGroup">
-            <source>Forward</source>
-            <translation>Adelante</translation>
-        </message>
-        <message id="TfrmPassMain.acExpandAll">
-            <source>Expand</source>
-            <translation>Expandir</translation>
-        </message>
-        <message id="TfrmPassMain.acCollapseAll">
-            <source>Collapse</source>
-            <translation>Contraer</translation>
-        </message>
-        <message id="TfrmPassMain.miSortGroup">
-            <source>Sort by</source>
-            <translation>Ordenar por</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupNone">
-            <source>Custom order</source>
-            <translation>Orden personalizado</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupName">
-            <source>Name</source>
-            <translation>Nombre</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupCategory">
-            <source>Category</source>
-            <translation>Categoría</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupAsc">
-            <source>Ascending</source>
-            <translation>Ascendente</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupDesc">
-            <source>Descending</source>
-            <translation>Descendente</translation>
-        </message>
-        <message id="TfrmPassMain.acFavorites">
-            <source>Favorites</source>
-            <translation>Favoritos</translation>
-        </message>
-        <message id="TfrmPassMain.acEditCategories">
-            <source>Edit Categories...</source>
-            <translation>Editar categorías...</translation>
-        </message>
-        <message id="TfrmPassMain.acOpenPath">
-            <source>Open containing folder</source>
-            <translation>Abrir carpeta contenedora</translation>
-        </message>
-        <message id="TfrmPassMain.acByImportance">
-            <source>Importance</source>
-            <translation>Importancia</translation>
-        </message>
-        <message id="TfrmPassMain.acByDescription">
-            <source>Description</source>
-            <translation>Descripción</translation>
-        </message>
-        <message id="TfrmPassMain.acByNumber">
-            <source>Custom sort</source>
-            <translation>Orden personalizado</translation>
-        </message>
-        <message id="TfrmPassMain.acByURL">
-            <source>URL</source>
-            <translation>URL</translation>
-        </message>
-        <message id="TfrmPassMain.acByUsername">
-            <source>Username</source>
-            <translation>Usuario</translation>
-        </message>
-        <message id="TfrmPassMain.acByPassword">
-            <source>Password</source>
-            <translation>Contraseña</translation>
-        </message>
-        <message id="TfrmPassMain.acByType">
-            <source>Type</source>
-            <translation>Tipo</translation>
-        </message>
-        <message id="TfrmPassMain.acByModified">
-            <source>Modified</source>
-            <translation>Modificado</translation>
-        </message>
-        <message id="TfrmPassMain.acByExpiring">
-            <source>Expiry date</source>
-            <translation>Fecha de caducidad</translation>
-        </message>
-        <message id="TfrmPassMain.acByCategory">
-            <source>Category</source>
-            <translation>Categoría</translation>
-        </message>
-        <message id="TfrmPassMain.acByComment">
-            <source>Comments</source>
-            <translation>Comentarios</translation>
-        </message>
-        <message id="TfrmPassMain.acByAccessed">
-            <source>Last accessed</source>
-            <translation>Último acceso</translation>
-        </message>
-        <message id="TfrmPassMain.acSortAsc">
-            <source>Ascending</source>
-            <translation>Ascendente</translation>
-        </message>
-        <message id="TfrmPassMain.acSortDesc">
-            <source>Descending</source>
-            <translation>Descendente</translation>
-        </message>
-        <message id="TfrmPassMain.acGroupNone">
-            <source>No grouping</source>
-            <translation>Sin agrupar</translation>
-        </message>
-        <message id="TfrmPassMain.acGroupType">
-            <source>Group by type</source>
-            <translation>Agrupar por tipo</translation>
-        </message>
-        <message id="TfrmPassMain.acGroupCategory">
-            <source>Group by category</source>
-            <translation>Agrupar por categoría</translation>
         </message>
         <message id="TfrmPassMain.IDS_923">
             <source>Recycle Bin</source>
@@ -6376,6 +6758,42 @@ Do you really want to create the new entry?</source>
             <source>My Passwords</source>
             <translation>Mis contraseñas</translation>
         </message>
+        <message id="TfrmPassMain.IDS_CouldNotDeleteObjects">
+            <source>Could not delete one or more objects. Error:</source>
+            <translation>No se pudieron eliminar uno o varios objetos. Error:</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_93">
+            <source>This generates new passwords for the selected entries. Are you sure you want to continue?</source>
+            <translation>Se generarán nuevas contraseñas para las entradas seleccionadas. ¿Seguro que desea continuar?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_1a">
+            <source>Error locking the item.</source>
+            <translation>Error al bloquear el elemento.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72">
+            <source>The &quot;Document&quot; entry type requires the PSWE format (version 10.5 or higher).</source>
+            <translation>El tipo de entrada &quot;Documento&quot; requiere el formato PSWE (versión 10.5 o superior).</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72b">
+            <source>Do you want to convert your file to PSWE database?</source>
+            <translation>¿Desea convertir su archivo en una base de datos PSWE?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72A">
+            <source>The database &quot;%s&quot; has been successfully converted.</source>
+            <translation>La base de datos &quot;%s&quot; se ha convertido correctamente.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_91">
+            <source>Revoke access rights</source>
+            <translation>Revocar derechos de acceso</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_92">
+            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
+            <translation>¿Seguro que desea retirar a los demás usuarios de Norvane Server el acceso a las entradas seleccionadas?</translation>
+        </message>
+        <message id="TfrmPassMain.txtAccessRevoked">
+            <source>The access rights of the selected entries were revoked.</source>
+            <translation>Se han revocado los derechos de acceso de las entradas seleccionadas.</translation>
+        </message>
         <message id="TfrmPassMain.IDS_GP">
             <source>Total: %d Folders; %d Entries</source>
             <translation>Total: %d carpetas; %d entradas</translation>
@@ -6383,30 +6801,6 @@ Do you really want to create the new entry?</source>
         <message id="TfrmPassMain.txtSelected">
             <source>%d item(s) selected</source>
             <translation>%d elemento(s) seleccionado(s)</translation>
-        </message>
-        <message id="TfrmPassMain.miAddEntry2">
-            <source>New</source>
-            <translation>Nuevo</translation>
-        </message>
-        <message id="TfrmPassMain.miTANs2">
-            <source>TAN</source>
-            <translation>TAN</translation>
-        </message>
-        <message id="TfrmPassMain.miCustomfields2">
-            <source>Custom fields</source>
-            <translation>Campos personalizados</translation>
-        </message>
-        <message id="TfrmPassMain.miOpenURL2">
-            <source>Open URL with</source>
-            <translation>Abrir URL con</translation>
-        </message>
-        <message id="TfrmPassMain.miSort2">
-            <source>Sort by</source>
-            <translation>Ordenar por</translation>
-        </message>
-        <message id="TfrmPassMain.miGrouping2">
-            <source>Group by</source>
-            <translation>Agrupar por</translation>
         </message>
         <message id="TfrmPassMain.IDS_NewGroup">
             <source>New Folder</source>
@@ -6456,26 +6850,6 @@ Do you really want to create the new entry?</source>
             <source>Microsoft Edge</source>
             <translation>Microsoft Edge</translation>
         </message>
-        <message id="TfrmPassMain.IDS_56">
-            <source>We need your help:</source>
-            <translation>Necesitamos su ayuda:</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_57">
-            <source>Please take 5 minutes to complete our survey.</source>
-            <translation>Dedique 5 minutos a completar nuestra encuesta.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_58">
-            <source>Take survey</source>
-            <translation>Hacer la encuesta</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_59">
-            <source>Remind me later</source>
-            <translation>Recordármelo más tarde</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_60">
-            <source>Do not ask again</source>
-            <translation>No volver a preguntar</translation>
-        </message>
         <message id="TfrmPassMain.IDS_PWDServerSignedIn">
             <source> - [%s] - %s</source>
             <translation> - [%s] - %s</translation>
@@ -6499,6 +6873,38 @@ Do you really want to create the new entry?</source>
         <message id="TfrmPassMain.IDS_286">
             <source>You are still running the program in the Beginner Mode. Would you like to switch to the Expert Mode and get access to additional features?</source>
             <translation>Todavía está usando el programa en el modo principiante. ¿Desea cambiar al modo experto y acceder a funciones adicionales?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_56">
+            <source>We need your help:</source>
+            <translation>Necesitamos su ayuda:</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_57">
+            <source>Please take 5 minutes to complete our survey.</source>
+            <translation>Dedique 5 minutos a completar nuestra encuesta.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_58">
+            <source>Take survey</source>
+            <translation>Hacer la encuesta</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_59">
+            <source>Remind me later</source>
+            <translation>Recordármelo más tarde</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_60">
+            <source>Do not ask again</source>
+            <translation>No volver a preguntar</translation>
+        </message>
+        <message id="TfrmPassMain.ID_DirError">
+            <source>Directory %s does not exist!</source>
+            <translation>¡El directorio %s no existe!</translation>
+        </message>
+        <message id="TfrmPassMain.ID_NoBackup">
+            <source>Could not create backup file!</source>
+            <translation>¡No se pudo crear el archivo de copia de seguridad!</translation>
+        </message>
+        <message id="TfrmPassMain.txtBackup">
+            <source>Backup file created.</source>
+            <translation>Archivo de copia de seguridad creado.</translation>
         </message>
         <message id="TfrmPassMain.ID_PassInDic">
             <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
@@ -6728,26 +7134,6 @@ Do you really want to create the new entry?</source>
             <source>Active TAN (%s)</source>
             <translation>TAN activo (%s)</translation>
         </message>
-        <message id="TfrmPassMain.IDS_78">
-            <source>Active TAN (%s)</source>
-            <translation>TAN activo (%s)</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_79">
-            <source>Copy TAN %s to clipboard</source>
-            <translation>Copiar TAN %s al portapapeles</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_80">
-            <source>Edit TAN %s</source>
-            <translation>Editar TAN %s</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_81">
-            <source>Mark TAN %s as used</source>
-            <translation>Marcar TAN %s como usado</translation>
-        </message>
-        <message id="TfrmPassMain.txtTANItem">
-            <source>TAN #%s</source>
-            <translation>TAN n.º %s</translation>
-        </message>
         <message id="TfrmPassMain.txtNoTAN">
             <source>N/A</source>
             <translation>N/D</translation>
@@ -6760,18 +7146,6 @@ Do you really want to create the new entry?</source>
             <source>Remote backup</source>
             <translation>Copia de seguridad remota</translation>
         </message>
-        <message id="TfrmPassMain.ID_DirError">
-            <source>Directory %s does not exist!</source>
-            <translation>¡El directorio %s no existe!</translation>
-        </message>
-        <message id="TfrmPassMain.ID_NoBackup">
-            <source>Could not create backup file!</source>
-            <translation>¡No se pudo crear el archivo de copia de seguridad!</translation>
-        </message>
-        <message id="TfrmPassMain.txtBackup">
-            <source>Backup file created.</source>
-            <translation>Archivo de copia de seguridad creado.</translation>
-        </message>
         <message id="TfrmPassMain.acDeleteComplete">
             <source>Delete</source>
             <translation>Eliminar</translation>
@@ -6779,42 +7153,6 @@ Do you really want to create the new entry?</source>
         <message id="TfrmPassMain.acRevokeAccess">
             <source>Revoke access</source>
             <translation>Revocar acceso</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_CouldNotDeleteObjects">
-            <source>Could not delete one or more objects. Error:</source>
-            <translation>No se pudieron eliminar uno o varios objetos. Error:</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_93">
-            <source>This generates new passwords for the selected entries. Are you sure you want to continue?</source>
-            <translation>Se generarán nuevas contraseñas para las entradas seleccionadas. ¿Seguro que desea continuar?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_1a">
-            <source>Error locking the item.</source>
-            <translation>Error al bloquear el elemento.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72">
-            <source>The &quot;Document&quot; entry type requires the PSWE format (version 10.5 or higher).</source>
-            <translation>El tipo de entrada &quot;Documento&quot; requiere el formato PSWE (versión 10.5 o superior).</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72b">
-            <source>Do you want to convert your file to PSWE database?</source>
-            <translation>¿Desea convertir su archivo en una base de datos PSWE?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72A">
-            <source>The database &quot;%s&quot; has been successfully converted.</source>
-            <translation>La base de datos &quot;%s&quot; se ha convertido correctamente.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_91">
-            <source>Revoke access rights</source>
-            <translation>Revocar derechos de acceso</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_92">
-            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
-            <translation>¿Seguro que desea retirar a los demás usuarios de Norvane Server el acceso a las entradas seleccionadas?</translation>
-        </message>
-        <message id="TfrmPassMain.txtAccessRevoked">
-            <source>The access rights of the selected entries were revoked.</source>
-            <translation>Se han revocado los derechos de acceso de las entradas seleccionadas.</translation>
         </message>
         <message id="TfrmPassMain.acExpertMode">
             <source>Expert mode</source>
@@ -6903,30 +7241,6 @@ Do you really want to create the new entry?</source>
         <message id="TfrmPassMain.acServerRefresh">
             <source>Refresh</source>
             <translation>Actualizar</translation>
-        </message>
-        <message id="TfrmPassMain.acSupport">
-            <source>Online support</source>
-            <translation>Soporte en línea</translation>
-        </message>
-        <message id="TfrmPassMain.acNVOnline">
-            <source>Home page</source>
-            <translation>Página de inicio</translation>
-        </message>
-        <message id="TfrmPassMain.txtReadOnly">
-            <source>[Read Only]</source>
-            <translation>[Solo lectura]</translation>
-        </message>
-        <message id="TfrmPassMain.ID_CustomMode">
-            <source>Custom Mode</source>
-            <translation>Modo personalizado</translation>
-        </message>
-        <message id="TfrmPassMain.ID_ExpertMode">
-            <source>Expert Mode</source>
-            <translation>Modo experto</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_49">
-            <source>Do not show this warning again.</source>
-            <translation>No volver a mostrar esta advertencia.</translation>
         </message>
         <message id="TfrmPassMain.acPrintFolder">
             <source>Print</source>
@@ -7060,25 +7374,161 @@ Do you really want to create the new entry?</source>
             <source>Uploading to this kind of location is not available in this version.</source>
             <translation>La subida a este tipo de ubicación no está disponible en esta versión.</translation>
         </message>
+        <message id="TfrmPassMain.acSupport">
+            <source>Online support</source>
+            <translation>Soporte en línea</translation>
+        </message>
+        <message id="TfrmPassMain.acNVOnline">
+            <source>Home page</source>
+            <translation>Página de inicio</translation>
+        </message>
+        <message id="TfrmPassMain.txtReadOnly">
+            <source>[Read Only]</source>
+            <translation>[Solo lectura]</translation>
+        </message>
+        <message id="TfrmPassMain.ID_CustomMode">
+            <source>Custom Mode</source>
+            <translation>Modo personalizado</translation>
+        </message>
+        <message id="TfrmPassMain.ID_ExpertMode">
+            <source>Expert Mode</source>
+            <translation>Modo experto</translation>
+        </message>
+        <message id="TfrmPassMain.acUpGroup">
+            <source>Up one level</source>
+            <translation>Subir un nivel</translation>
+        </message>
+        <message id="TfrmPassMain.acBackGroup">
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message id="TfrmPassMain.acForwardGroup">
+            <source>Forward</source>
+            <translation>Adelante</translation>
+        </message>
+        <message id="TfrmPassMain.acExpandAll">
+            <source>Expand</source>
+            <translation>Expandir</translation>
+        </message>
+        <message id="TfrmPassMain.acCollapseAll">
+            <source>Collapse</source>
+            <translation>Contraer</translation>
+        </message>
+        <message id="TfrmPassMain.miSortGroup">
+            <source>Sort by</source>
+            <translation>Ordenar por</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupNone">
+            <source>Custom order</source>
+            <translation>Orden personalizado</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupName">
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupCategory">
+            <source>Category</source>
+            <translation>Categoría</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupAsc">
+            <source>Ascending</source>
+            <translation>Ascendente</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupDesc">
+            <source>Descending</source>
+            <translation>Descendente</translation>
+        </message>
+        <message id="TfrmPassMain.acFavorites">
+            <source>Favorites</source>
+            <translation>Favoritos</translation>
+        </message>
+        <message id="TfrmPassMain.acEditCategories">
+            <source>Edit Categories...</source>
+            <translation>Editar categorías...</translation>
+        </message>
+        <message id="TfrmPassMain.acOpenPath">
+            <source>Open containing folder</source>
+            <translation>Abrir carpeta contenedora</translation>
+        </message>
+        <message id="TfrmPassMain.acByImportance">
+            <source>Importance</source>
+            <translation>Importancia</translation>
+        </message>
+        <message id="TfrmPassMain.acByDescription">
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message id="TfrmPassMain.acByNumber">
+            <source>Custom sort</source>
+            <translation>Orden personalizado</translation>
+        </message>
+        <message id="TfrmPassMain.acByURL">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmPassMain.acByUsername">
+            <source>Username</source>
+            <translation>Usuario</translation>
+        </message>
+        <message id="TfrmPassMain.acByPassword">
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message id="TfrmPassMain.acByType">
+            <source>Type</source>
+            <translation>Tipo</translation>
+        </message>
+        <message id="TfrmPassMain.acByModified">
+            <source>Modified</source>
+            <translation>Modificado</translation>
+        </message>
+        <message id="TfrmPassMain.acByExpiring">
+            <source>Expiry date</source>
+            <translation>Fecha de caducidad</translation>
+        </message>
+        <message id="TfrmPassMain.acByCategory">
+            <source>Category</source>
+            <translation>Categoría</translation>
+        </message>
+        <message id="TfrmPassMain.acByComment">
+            <source>Comments</source>
+            <translation>Comentarios</translation>
+        </message>
+        <message id="TfrmPassMain.acByAccessed">
+            <source>Last accessed</source>
+            <translation>Último acceso</translation>
+        </message>
+        <message id="TfrmPassMain.acSortAsc">
+            <source>Ascending</source>
+            <translation>Ascendente</translation>
+        </message>
+        <message id="TfrmPassMain.acSortDesc">
+            <source>Descending</source>
+            <translation>Descendente</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupNone">
+            <source>No grouping</source>
+            <translation>Sin agrupar</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupType">
+            <source>Group by type</source>
+            <translation>Agrupar por tipo</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupCategory">
+            <source>Group by category</source>
+            <translation>Agrupar por categoría</translation>
+        </message>
         <message id="TfrmPassMain.btnRestoreMainWindow">
             <source>Main Window</source>
             <translation>Ventana principal</translation>
         </message>
-        <message id="TfrmPassMain.btnMaximize.Hint">
-            <source>Maximize</source>
-            <translation>Maximizar</translation>
-        </message>
-        <message id="TfrmPassMain.btnClose.Hint">
-            <source>Close</source>
-            <translation>Cerrar</translation>
+        <message id="TfrmPassMain.pmiClose">
+            <source>Exit</source>
+            <translation>Salir</translation>
         </message>
         <message id="TfrmPassMain.btnCloseNotify.Hint">
             <source>Close</source>
             <translation>Cerrar</translation>
-        </message>
-        <message id="TfrmPassMain.pmiClose">
-            <source>Exit</source>
-            <translation>Salir</translation>
         </message>
         <message id="TfrmPassMain.edtSearch.TextHint">
             <source>Search entry</source>
@@ -7103,6 +7553,50 @@ Do you really want to create the new entry?</source>
         <message id="TfrmPassMain.acStartSearch">
             <source>Start Search</source>
             <translation>Iniciar búsqueda</translation>
+        </message>
+        <message id="TfrmPassMain.miAddEntry2">
+            <source>New</source>
+            <translation>Nuevo</translation>
+        </message>
+        <message id="TfrmPassMain.miTANs2">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmPassMain.miCustomfields2">
+            <source>Custom fields</source>
+            <translation>Campos personalizados</translation>
+        </message>
+        <message id="TfrmPassMain.miOpenURL2">
+            <source>Open URL with</source>
+            <translation>Abrir URL con</translation>
+        </message>
+        <message id="TfrmPassMain.miSort2">
+            <source>Sort by</source>
+            <translation>Ordenar por</translation>
+        </message>
+        <message id="TfrmPassMain.miGrouping2">
+            <source>Group by</source>
+            <translation>Agrupar por</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_78">
+            <source>Active TAN (%s)</source>
+            <translation>TAN activo (%s)</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_79">
+            <source>Copy TAN %s to clipboard</source>
+            <translation>Copiar TAN %s al portapapeles</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_80">
+            <source>Edit TAN %s</source>
+            <translation>Editar TAN %s</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_81">
+            <source>Mark TAN %s as used</source>
+            <translation>Marcar TAN %s como usado</translation>
+        </message>
+        <message id="TfrmPassMain.txtTANItem">
+            <source>TAN #%s</source>
+            <translation>TAN n.º %s</translation>
         </message>
         <message id="TfrmPassMain.miFile">
             <source>&amp;File</source>
@@ -7251,6 +7745,14 @@ Do you really want to create the new entry?</source>
         <message id="TfrmPassMain.acLargeMinibarIcons">
             <source>Large icons</source>
             <translation>Iconos grandes</translation>
+        </message>
+        <message id="TfrmPassMain.btnMaximize.Hint">
+            <source>Maximize</source>
+            <translation>Maximizar</translation>
+        </message>
+        <message id="TfrmPassMain.btnClose.Hint">
+            <source>Close</source>
+            <translation>Cerrar</translation>
         </message>
         <message id="TfrmPassMain.strSUsername">
             <source>User name</source>
