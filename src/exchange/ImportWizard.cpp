@@ -32,6 +32,7 @@
 #include "exchange/core/ImportPrompt.h"
 #include "exchange/core/ImportSource.h"
 #include "exchange/core/MappedCSVImport.h"
+#include "exchange/core/PasswordFileImport.h"
 #include "gui/EntryTexts.h"
 #include "gui/MainWindowServices.h"
 #include "gui/ProgressWindow.h"
@@ -118,12 +119,15 @@ std::string ReadWholeFile(const std::string& path) {
     return bytes;
 }
 
+// The readers ask for a password only where the file is encrypted; the
+// wizard then opens the whole file through the master-password prompt.
 class TWizardPrompt : public IImportPrompt {
 public:
-    bool AskPassword(const std::string& source, std::string& password) override {
-        const auto& ask = ImportWizardHooks().AskPassword;
-        return ask && ask(source, password);
+    bool AskPassword(const std::string&, std::string&) override {
+        Asked = true;
+        return false;
     }
+    bool Asked = false;
 };
 
 }  // namespace
@@ -377,7 +381,13 @@ void TfrmImportWizard::ReadSource() {
     // Each read replaces what an earlier one read: Back and Next again must not double the entries.
     FTmpCollection->Clear();
     const auto source = static_cast<TImportSource>(cbFormat->currentIndex());
-    std::string bytes = ReadWholeFile(edtSource->text().toStdString());
+    const std::string fileName = edtSource->text().toStdString();
+    const bool havePrompt = static_cast<bool>(ImportWizardHooks().OpenDatabaseFile);
+    if (source == TImportSource::DatabaseFile && havePrompt) {
+        ReadThroughPrompt(fileName);
+        return;
+    }
+    std::string bytes = ReadWholeFile(fileName);
     TWizardPrompt prompt;
     TImportOptions options;
     options.Prompt = &prompt;
@@ -400,6 +410,11 @@ void TfrmImportWizard::ReadSource() {
     }
     HideProgress();
     WipeString(bytes);
+    if (prompt.Asked && havePrompt) {
+        // An encrypted export: nothing of it was read without its password.
+        ReadThroughPrompt(fileName);
+        return;
+    }
     if (result.Ok) {
         FResultText = kImportWizardTexts("txtImported");
         if (result.Entries) FTmpCollection = std::move(result.Entries);
@@ -414,6 +429,15 @@ void TfrmImportWizard::ReadSource() {
             text += QLatin1Char(' ') + FormatText(kImportWizardTexts("txtWhereElement"), {QString::fromStdString(result.Element)});
         FResultText = text;
     }
+    lblResults->setText(FResultText);
+}
+
+void TfrmImportWizard::ReadThroughPrompt(const std::string& fileName) {
+    std::unique_ptr<TPassFile> db = ImportWizardHooks().OpenDatabaseFile(fileName);
+    // Cancelled or refused: the prompt has said why; the wizard stays on its page.
+    if (!db) throw EAbort();
+    TakeDatabaseTree(*db, *FTmpCollection);
+    FResultText = kImportWizardTexts("txtImported");
     lblResults->setText(FResultText);
 }
 

@@ -22,12 +22,15 @@ class QTreeWidget;
 namespace nv {
 
 class TInfo2Items;
+class TPassFile;
 class TSession;
 
 // What the wizard needs of the windows above it; the main window installs these.
 struct TImportWizardHooks {
-    // The password of an encrypted source; false when the user cancels.
-    std::function<bool(const std::string& source, std::string& password)> AskPassword;
+    // Opens a database file of the program, or an encrypted XML export, through
+    // the master-password prompt; null when the user cancels or it fails (the
+    // prompt has shown why).
+    std::function<std::unique_ptr<TPassFile>(const std::string& fileName)> OpenDatabaseFile;
     // The text of the server's last answer, shown when it refuses the import.
     std::function<QString()> LastServerResponse;
 };
@@ -65,6 +68,8 @@ private:
     void UpdateActions();
     // Reads the source into the collection, emptied first; the result text.
     void ReadSource();
+    // Opens the file through the installed master-password prompt and takes its tree.
+    void ReadThroughPrompt(const std::string& fileName);
     void ShowCounts();
 
     TSession& FSession;

@@ -32,6 +32,7 @@
 #include "gui/TaskDialog.h"
 #include "locations/CreateInstall.h"
 #include "locations/DatabaseManager.h"
+#include "locations/PasswordPrompt.h"
 #include "locations/ProgramAzureAccount.h"
 #include "mainwindow/AutomationHost.h"
 #include "mainwindow/MainWindow.h"
@@ -99,6 +100,12 @@ static void InstallExchangeWizards(TfrmPassMain& window) {
     d.ExportWizard = [w = &window](TInfo2Items& list) { ShowExportWizard(w->DatabaseSession(), list); };
     d.StartExport = [w = &window](const std::string& reason) { return AskServer(w->ServerRequests.StartExport, reason); };
     ImportWizardHooks().LastServerResponse = [w = &window] { return ServerAnswer(*w); };
+    ImportWizardHooks().OpenDatabaseFile = [](const std::string& fileName) {
+        TCurFile file;
+        file.DisplayFileName = fileName;
+        file.LocalFileName = fileName;
+        return ShowPasswordFilePrompt(file);
+    };
     ExportWizardHooks().CurrentViewEntries = [w = &window] {
         std::vector<TInfo2Item*> entries;
         TEntryListModel* model = w->Views().EntryModel();
@@ -135,6 +142,8 @@ void InstallProgramHooks(TfrmPassMain& window) {
 
 void ReleaseProgramHooks() {
     EntryEditorDialogs().CopyItemFieldToClipboard = nullptr;
+    ImportWizardHooks() = {};
+    ExportWizardHooks().CurrentViewEntries = nullptr;
     ReleaseDatabaseManagerForm();
     ReleaseProgramAzureAccount();
 }

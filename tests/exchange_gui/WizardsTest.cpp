@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -21,6 +22,10 @@
 #include "gui/EntryTexts.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"
+#include "database/format/DatabaseFile.h"
+#include "database/format/XMLExport.h"
+#include "gui/PasswordEditXP.h"
+#include "locations/PasswordPrompt.h"
 #include "exchange/ExportWizard.h"
 #include "exchange/ImportWizard.h"
 #include "session/Session.h"
@@ -157,6 +162,77 @@ TEST_F(WizardsTest, ImportWithoutInsertRightIsRefusedAloud) {
     ASSERT_EQ(Asked.size(), 1u);
     EXPECT_TRUE(Asked[0].startsWith("You may not add entries")) << Asked[0].toStdString();
     EXPECT_EQ(Db->Passwords.Count(), 2);
+}
+
+// The encrypted sources are opened through the master-password prompt that
+// the main window installs: an encrypted XML export and a database file.
+TEST_F(WizardsTest, EncryptedSourcesAskThroughThePasswordPrompt) {
+    ImportWizardHooks().OpenDatabaseFile = [](const std::string& fileName) {
+        TCurFile file;
+        file.DisplayFileName = fileName;
+        file.LocalFileName = fileName;
+        return ShowPasswordFilePrompt(file);
+    };
+    struct TReset {
+        ~TReset() { ImportWizardHooks().OpenDatabaseFile = nullptr; }
+    } reset;
+    QString typed;  // the password the prompt gets; empty: Cancel
+    int prompts = 0;
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w->objectName() != QStringLiteral("frmPasswordFilePrompt") || w->property("answered").toBool())
+            return;
+        w->setProperty("answered", true);
+        ++prompts;
+        if (typed.isEmpty()) {
+            w->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+            return;
+        }
+        w->findChild<TPasswordEditXP*>(QStringLiteral("edtPassword"))->SetText(typed);
+        w->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    answer.start();
+
+    TCurFile record;
+    const TKey256 key = record.KeyFromPassword("s3cret", nullptr);
+    const std::string xml = Dir / "enc.xml";
+    ExportPassFileToXML(*Db, Db->Passwords, xml, key, true);
+    TPassFile other;
+    other.Passwords.Add().ID = "From the other file";
+    const std::string pswd = Dir / "other.pswd";
+    SavePassFileToFile(pswd, key, other);
+
+    const struct {
+        int format;
+        std::string file;
+        std::vector<std::string> names;
+    } cases[] = {{0, xml, {"Work", "Bank"}}, {2, pswd, {"From the other file"}}};
+    for (const auto& c : cases) {
+        TfrmImportWizard frm(Session);
+        frm.show();
+        frm.cbFormat->setCurrentIndex(c.format);
+        frm.edtSource->setText(QString::fromStdString(c.file));
+        // Cancelled: nothing read, the wizard stays on its page.
+        typed.clear();
+        prompts = 0;
+        frm.btnNext->click();
+        EXPECT_EQ(prompts, 1) << c.file;
+        EXPECT_EQ(frm.PageIndex(), 0) << c.file;
+        EXPECT_TRUE(frm.Collection().Empty()) << c.file;
+        typed = QStringLiteral("s3cret");
+        frm.btnNext->click();
+        EXPECT_EQ(prompts, 2) << c.file;
+        ASSERT_EQ(frm.PageIndex(), 2) << c.file;
+        EXPECT_EQ(frm.lblResults->text(), "Passwords successfully imported!");
+        std::vector<std::string> names;
+        for (const TInfo2Item& item : frm.Collection()) names.push_back(item.ID);
+        std::sort(names.begin(), names.end());
+        std::vector<std::string> expected = c.names;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(names, expected) << c.file;
+    }
 }
 
 TEST_F(WizardsTest, ExportCsvThroughEveryPage) {
