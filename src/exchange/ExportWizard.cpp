@@ -574,9 +574,15 @@ void TfrmExportWizard::ExportToXML() {
     TPassFile* db = FSession.WorkingFile();
     if (!db) throw EAbort();
     const TExportSelection selection = Selection();
-    ExportPassFileToXML(*db, *FCollection, Target(), ZeroKey(), selection.Recursive, selection.Filter);
-    FResultText = kExportWizardTexts("txtXMLCreated");
-    lblResults->setText(FResultText);
+    std::string text =
+        ExportPassFileToXMLText(*db, *FCollection, Target(), ZeroKey(), selection.Recursive, selection.Filter);
+    try {
+        WriteAndReport(text, "txtXMLCreated");
+    } catch (...) {
+        WipeString(text);
+        throw;
+    }
+    WipeString(text);
 }
 
 void TfrmExportWizard::ExportToCSV() {

@@ -205,6 +205,18 @@ TEST(Export, CsvAndXmlReadBackIntoAnEmptyDatabase) {
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
+TEST(Export, ReplacedFileEndsPrivate) {
+    TempFolder folder;
+    const std::string path = folder / "old.csv";
+    std::ofstream(path) << "old";
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    WriteExportFile(path, "new");
+    EXPECT_EQ(ReadFile(path), "new");
+    struct stat st{};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
 TEST(Export, PlainTextHeadAndEntryLines) {
     TPassFile db;
     TInfo2Item& e = db.Passwords.Add();

@@ -1,4 +1,6 @@
 // The import and export wizards driven through their pages as a user would.
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -277,7 +279,8 @@ TEST_F(WizardsTest, ExportSelectedEntriesAsXmlAndHtml) {
     frm.show();
     EXPECT_TRUE(frm.rbPrintSelected->isChecked());
     ASSERT_EQ(frm.vtEntries->topLevelItemCount(), 1);
-    const std::string target = Dir / "sel.xml";
+    const std::string target = Dir.Put("sel.xml", "an older file, readable by all");
+    ASSERT_EQ(::chmod(target.c_str(), 0644), 0);
     frm.edtSource->setEditText(QString::fromStdString(target));
     frm.btnNext->click();
     frm.btnNext->click();
@@ -286,6 +289,9 @@ TEST_F(WizardsTest, ExportSelectedEntriesAsXmlAndHtml) {
     const std::string xml = ReadAll(target);
     EXPECT_NE(xml.find("Mail"), std::string::npos);
     EXPECT_EQ(xml.find("Bank"), std::string::npos);
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "the replaced file holds secrets in clear";
     frm.btnBack->click();
     ASSERT_EQ(frm.PageIndex(), 1);
     frm.vtEntries->topLevelItem(0)->setCheckState(0, Qt::Unchecked);

@@ -231,7 +231,8 @@ std::string ExportPlainText(const TExportSelection& selection, const TTextExport
 }
 
 void WriteExportFile(const std::string& fileName, std::string_view bytes) {
-    TAtomicFileWriter writer(fileName);
+    // Every secret in clear: 0600 also where it replaces a file of wider mode.
+    TAtomicFileWriter writer(fileName, true);
     writer.Stream().WriteBytes(bytes);
     writer.Commit();
 }

@@ -144,8 +144,9 @@ std::string ExportPlainText(const TExportSelection& selection, const TTextExport
 std::string ExportHtmlText(const TExportSelection& selection, const TExportDatabase& database,
                            const TExportTexts& texts);
 
-// Writes the bytes as the new file: a temporary file beside it (mode 0600),
-// flushed and renamed over the target; nothing stays behind on failure.
+// Writes the bytes as the new file: a temporary file beside it (mode 0600,
+// kept when it replaces a file), flushed and renamed over the target; nothing
+// stays behind on failure.
 // Raises EFCreateError or EWriteError with the system's reason.
 void WriteExportFile(const std::string& fileName, std::string_view bytes);
 
