@@ -106,13 +106,11 @@ static void InstallExchangeWizards(TfrmPassMain& window) {
         file.LocalFileName = fileName;
         return ShowPasswordFilePrompt(file);
     };
+    // The list sorts its own rows: its order is the one shown, entries under
+    // the rows of a grouping included.
     ExportWizardHooks().CurrentViewEntries = [w = &window] {
-        std::vector<TInfo2Item*> entries;
         TEntryListModel* model = w->Views().EntryModel();
-        if (!model) return entries;
-        for (int row = 0; row < model->rowCount(); ++row)
-            if (TInfo2Item* item = model->Item(model->index(row, 0))) entries.push_back(item);
-        return entries;
+        return model ? model->Entries() : std::vector<TInfo2Item*>{};
     };
 }
 
