@@ -104,7 +104,8 @@ static void InstallExchangeWizards(TfrmPassMain& window) {
         TCurFile file;
         file.DisplayFileName = fileName;
         file.LocalFileName = fileName;
-        return ShowPasswordFilePrompt(file);
+        // Opening another database from here would pull the import's target away.
+        return ShowPasswordFilePrompt(file, false);
     };
     // The list sorts its own rows: its order is the one shown, entries under
     // the rows of a grouping included.

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -173,13 +174,20 @@ TEST_F(WizardsTest, EncryptedSourcesAskThroughThePasswordPrompt) {
         TCurFile file;
         file.DisplayFileName = fileName;
         file.LocalFileName = fileName;
-        return ShowPasswordFilePrompt(file);
+        // Opening another database from here would pull the import's target away.
+        return ShowPasswordFilePrompt(file, false);
     };
+    // The main window's Database Manager is there, yet not offered from the import.
+    SetDatabaseManagerPrompt([] { return false; });
     struct TReset {
-        ~TReset() { ImportWizardHooks().OpenDatabaseFile = nullptr; }
+        ~TReset() {
+            ImportWizardHooks().OpenDatabaseFile = nullptr;
+            SetDatabaseManagerPrompt({});
+        }
     } reset;
     QString typed;  // the password the prompt gets; empty: Cancel
     int prompts = 0;
+    bool managerOffered = false;
     QTimer answer;
     answer.setInterval(5);
     QObject::connect(&answer, &QTimer::timeout, [&] {
@@ -188,6 +196,7 @@ TEST_F(WizardsTest, EncryptedSourcesAskThroughThePasswordPrompt) {
             return;
         w->setProperty("answered", true);
         ++prompts;
+        managerOffered |= !w->findChild<QToolButton*>(QStringLiteral("btnDBManager"))->isHidden();
         if (typed.isEmpty()) {
             w->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
             return;
@@ -235,6 +244,7 @@ TEST_F(WizardsTest, EncryptedSourcesAskThroughThePasswordPrompt) {
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(names, expected) << c.file;
     }
+    EXPECT_FALSE(managerOffered);
 }
 
 TEST_F(WizardsTest, ExportCsvThroughEveryPage) {
