@@ -2970,6 +2970,305 @@ Möchten Sie sie in der Datenbank aktualisieren?</translation>
         </message>
     </context>
     <context>
+        <name>TfrmExportWizard</name>
+        <message id="TfrmExportWizard.Caption">
+            <source>Export wizard</source>
+            <translation>Export-Assistent</translation>
+        </message>
+        <message id="TfrmExportWizard.lblWelcome">
+            <source>Welcome to the export wizard</source>
+            <translation>Willkommen beim Export-Assistenten</translation>
+        </message>
+        <message id="TfrmExportWizard.lblWelcomeText">
+            <source>This Wizard helps you to export data to an external file.</source>
+            <translation>Dieser Assistent hilft Ihnen, Daten in eine externe Datei zu exportieren.</translation>
+        </message>
+        <message id="TfrmExportWizard.lblFormat">
+            <source>Export format:</source>
+            <translation>Exportformat:</translation>
+        </message>
+        <message id="TfrmExportWizard.lblTarget">
+            <source>Target file:</source>
+            <translation>Zieldatei:</translation>
+        </message>
+        <message id="TfrmExportWizard.btnBrowse">
+            <source>Browse...</source>
+            <translation>Durchsuchen...</translation>
+        </message>
+        <message id="TfrmExportWizard.lblEntriesHead">
+            <source>Export content</source>
+            <translation>Exportinhalt</translation>
+        </message>
+        <message id="TfrmExportWizard.lblEntriesText">
+            <source>Which password entries do you want to export?</source>
+            <translation>Welche Passworteinträge möchten Sie exportieren?</translation>
+        </message>
+        <message id="TfrmExportWizard.rbPrintAll">
+            <source>All entries in the database</source>
+            <translation>Alle Einträge der Datenbank</translation>
+        </message>
+        <message id="TfrmExportWizard.rbCurrentView">
+            <source>Entries in the active view</source>
+            <translation>Einträge der aktiven Ansicht</translation>
+        </message>
+        <message id="TfrmExportWizard.rbPrintSelected">
+            <source>Selected entries in:</source>
+            <translation>Ausgewählte Einträge in:</translation>
+        </message>
+        <message id="TfrmExportWizard.chkRecursive">
+            <source>Include sub-folders</source>
+            <translation>Unterordner einbeziehen</translation>
+        </message>
+        <message id="TfrmExportWizard.lblCSVHead">
+            <source>Export CSV file</source>
+            <translation>CSV-Datei exportieren</translation>
+        </message>
+        <message id="TfrmExportWizard.lblCSVText">
+            <source>Specify export parameters for the CSV file</source>
+            <translation>Legen Sie die Exportparameter der CSV-Datei fest</translation>
+        </message>
+        <message id="TfrmExportWizard.lblDelimiter">
+            <source>Delimiter:</source>
+            <translation>Trennzeichen:</translation>
+        </message>
+        <message id="TfrmExportWizard.lblQuote">
+            <source>Text qualifier:</source>
+            <translation>Textqualifizierer:</translation>
+        </message>
+        <message id="TfrmExportWizard.chkFirstLine">
+            <source>First line contains field names.</source>
+            <translation>Erste Zeile enthält Feldnamen.</translation>
+        </message>
+        <message id="TfrmExportWizard.chkFormulaGuard">
+            <source>Protect values that spreadsheets would run as formulas</source>
+            <translation>Werte schützen, die Tabellenprogramme als Formeln ausführen würden</translation>
+        </message>
+        <message id="TfrmExportWizard.lblFields">
+            <source>Ordered list of fields to export:</source>
+            <translation>Geordnete Liste der zu exportierenden Felder:</translation>
+        </message>
+        <message id="TfrmExportWizard.btnMoveUp">
+            <source>Move Up</source>
+            <translation>Nach oben</translation>
+        </message>
+        <message id="TfrmExportWizard.btnMoveDown">
+            <source>Move Down</source>
+            <translation>Nach unten</translation>
+        </message>
+        <message id="TfrmExportWizard.lblStart2">
+            <source>Click &quot;Next&quot; to start the export.</source>
+            <translation>Klicken Sie auf „Weiter“, um den Export zu starten.</translation>
+        </message>
+        <message id="TfrmExportWizard.lblFinishHead">
+            <source>Wizard completed</source>
+            <translation>Assistent abgeschlossen</translation>
+        </message>
+        <message id="TfrmExportWizard.lblResultCaption">
+            <source>Export Result:</source>
+            <translation>Exportergebnis:</translation>
+        </message>
+        <message id="TfrmExportWizard.chkShowTheFile">
+            <source>Show the exported file in the file manager</source>
+            <translation>Die exportierte Datei im Dateimanager zeigen</translation>
+        </message>
+        <message id="TfrmExportWizard.lblFinishText">
+            <source>Click Finish to close the wizard.</source>
+            <translation>Klicken Sie auf Fertig stellen, um den Assistenten zu schließen.</translation>
+        </message>
+        <message id="TfrmExportWizard.btnBack">
+            <source>&lt; &amp;Back</source>
+            <translation>&lt; &amp;Zurück</translation>
+        </message>
+        <message id="TfrmExportWizard.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_0">
+            <source>Are you sure you want to quit the Wizard?</source>
+            <translation>Möchten Sie den Assistenten wirklich beenden?</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_1">
+            <source>&amp;Finish</source>
+            <translation>&amp;Fertig stellen</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_2">
+            <source>&amp;Next &gt;</source>
+            <translation>&amp;Weiter &gt;</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_30">
+            <source>The file %s already exists. Do you want to overwrite it?</source>
+            <translation>Die Datei %s existiert bereits. Möchten Sie sie überschreiben?</translation>
+        </message>
+        <message id="TfrmExportWizard.ids_continue">
+            <source>Click &quot;Next&quot; to continue.</source>
+            <translation>Klicken Sie auf „Weiter“, um fortzufahren.</translation>
+        </message>
+        <message id="TfrmExportWizard.ids_startimport">
+            <source>Click &quot;Next&quot; to start the export.</source>
+            <translation>Klicken Sie auf „Weiter“, um den Export zu starten.</translation>
+        </message>
+        <message id="TfrmExportWizard.ID_Export">
+            <source>Export entries...</source>
+            <translation>Einträge exportieren...</translation>
+        </message>
+        <message id="TfrmExportWizard.ID_ExpFilter">
+            <source>XML file (*.xml);;Comma separated file (*.csv);;Text file (*.txt);;HTML file (*.html)</source>
+            <translation>XML-Datei (*.xml);;Kommagetrennte Datei (*.csv);;Textdatei (*.txt);;HTML-Datei (*.html)</translation>
+        </message>
+        <message id="TfrmExportWizard.fmtXML">
+            <source>XML Format (*.xml)</source>
+            <translation>XML-Format (*.xml)</translation>
+        </message>
+        <message id="TfrmExportWizard.fmtCSV">
+            <source>CSV Format (*.csv)</source>
+            <translation>CSV-Format (*.csv)</translation>
+        </message>
+        <message id="TfrmExportWizard.fmtText">
+            <source>Plain Text (*.txt)</source>
+            <translation>Reiner Text (*.txt)</translation>
+        </message>
+        <message id="TfrmExportWizard.fmtHTML">
+            <source>HTML (*.html)</source>
+            <translation>HTML (*.html)</translation>
+        </message>
+        <message id="TfrmExportWizard.txtXMLCreated">
+            <source>Entries successfully exported to XML format.</source>
+            <translation>Einträge erfolgreich im XML-Format exportiert.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtCSVCreated">
+            <source>Entries successfully exported to CSV format.</source>
+            <translation>Einträge erfolgreich im CSV-Format exportiert.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtTextFileCreated">
+            <source>Entries successfully exported.</source>
+            <translation>Einträge erfolgreich exportiert.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtHTMLCreated">
+            <source>Entries successfully exported to HTML format.</source>
+            <translation>Einträge erfolgreich im HTML-Format exportiert.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtPassListName">
+            <source>Database name</source>
+            <translation>Datenbankname</translation>
+        </message>
+        <message id="TfrmExportWizard.txtPassListDescr">
+            <source>Database description</source>
+            <translation>Datenbankbeschreibung</translation>
+        </message>
+        <message id="TfrmExportWizard.txtNone">
+            <source>None</source>
+            <translation>Keines</translation>
+        </message>
+        <message id="TfrmExportWizard.colDescription">
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message id="TfrmExportWizard.colUser">
+            <source>User name</source>
+            <translation>Benutzername</translation>
+        </message>
+        <message id="TfrmExportWizard.colURL">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmExportWizard.colType">
+            <source>Type</source>
+            <translation>Typ</translation>
+        </message>
+        <message id="TfrmExportWizard.colPath">
+            <source>Path</source>
+            <translation>Pfad</translation>
+        </message>
+        <message id="TfrmExportWizard.acCheckAll">
+            <source>Check All</source>
+            <translation>Alle markieren</translation>
+        </message>
+        <message id="TfrmExportWizard.acUncheckAll">
+            <source>Uncheck All</source>
+            <translation>Alle Markierungen aufheben</translation>
+        </message>
+        <message id="TfrmExportWizard.acInvertSelection">
+            <source>Invert Selection</source>
+            <translation>Auswahl umkehren</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_3">
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_4">
+            <source>Importance</source>
+            <translation>Wichtigkeit</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_5">
+            <source>Password</source>
+            <translation>Passwort</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_6">
+            <source>Last modified</source>
+            <translation>Zuletzt geändert</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_7">
+            <source>Expiry Date</source>
+            <translation>Ablaufdatum</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_8">
+            <source>User Name</source>
+            <translation>Benutzername</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_9">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_10">
+            <source>Comments</source>
+            <translation>Kommentare</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_11">
+            <source>Category</source>
+            <translation>Kategorie</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_117">
+            <source>Tags</source>
+            <translation>Schlagwörter</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_118">
+            <source>Author</source>
+            <translation>Autor</translation>
+        </message>
+        <message id="TfrmExportWizard.strSHigh">
+            <source>High</source>
+            <translation>Hoch</translation>
+        </message>
+        <message id="TfrmExportWizard.strSMedium">
+            <source>Medium</source>
+            <translation>Mittel</translation>
+        </message>
+        <message id="TfrmExportWizard.strSLow">
+            <source>Low</source>
+            <translation>Niedrig</translation>
+        </message>
+        <message id="TfrmExportWizard.strSImportance">
+            <source>Importance:</source>
+            <translation>Wichtigkeit:</translation>
+        </message>
+        <message id="TfrmExportWizard.strSExpiryDate">
+            <source>Expiry date:</source>
+            <translation>Ablaufdatum:</translation>
+        </message>
+        <message id="TfrmExportWizard.strSComments">
+            <source>Comments:</source>
+            <translation>Kommentare:</translation>
+        </message>
+        <message id="TfrmExportWizard.strSCategory">
+            <source>Category:</source>
+            <translation>Kategorie:</translation>
+        </message>
+        <message id="TfrmExportWizard.strSLastModified">
+            <source>Last modified:</source>
+            <translation>Zuletzt geändert:</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmExtKeyGenerator</name>
         <message id="TfrmExtKeyGenerator.Caption">
             <source>Key file generator</source>
@@ -4146,6 +4445,209 @@ Möchten Sie die Änderung auf alle Unterelemente anwenden?</translation>
         <message id="TfrmImageLstEditor.IDS_14">
             <source>Enter URL:</source>
             <translation>URL eingeben:</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmImportWizard</name>
+        <message id="TfrmImportWizard.Caption">
+            <source>Import wizard</source>
+            <translation>Import-Assistent</translation>
+        </message>
+        <message id="TfrmImportWizard.lblWelcome">
+            <source>Welcome to the import wizard.</source>
+            <translation>Willkommen beim Import-Assistenten.</translation>
+        </message>
+        <message id="TfrmImportWizard.lblWelcomeText">
+            <source>This Wizard helps you to import data from an external file.</source>
+            <translation>Dieser Assistent hilft Ihnen, Daten aus einer externen Datei zu importieren.</translation>
+        </message>
+        <message id="TfrmImportWizard.lblFormat">
+            <source>Import format:</source>
+            <translation>Importformat:</translation>
+        </message>
+        <message id="TfrmImportWizard.lblSource">
+            <source>Source file:</source>
+            <translation>Quelldatei:</translation>
+        </message>
+        <message id="TfrmImportWizard.btnBrowse">
+            <source>Browse...</source>
+            <translation>Durchsuchen...</translation>
+        </message>
+        <message id="TfrmImportWizard.lblGroup">
+            <source>Target folder:</source>
+            <translation>Zielordner:</translation>
+        </message>
+        <message id="TfrmImportWizard.chkSkipDuplicates">
+            <source>Skip duplicates</source>
+            <translation>Duplikate überspringen</translation>
+        </message>
+        <message id="TfrmImportWizard.lblCSVHead">
+            <source>Import CSV file</source>
+            <translation>CSV-Datei importieren</translation>
+        </message>
+        <message id="TfrmImportWizard.lblCSVText">
+            <source>Specify import parameters for the selected CSV file</source>
+            <translation>Legen Sie die Importparameter der gewählten CSV-Datei fest</translation>
+        </message>
+        <message id="TfrmImportWizard.lblDelimiter">
+            <source>Delimiter:</source>
+            <translation>Trennzeichen:</translation>
+        </message>
+        <message id="TfrmImportWizard.lblQuote">
+            <source>Text qualifier:</source>
+            <translation>Textqualifizierer:</translation>
+        </message>
+        <message id="TfrmImportWizard.lblAvailable">
+            <source>Available Fields:</source>
+            <translation>Verfügbare Felder:</translation>
+        </message>
+        <message id="TfrmImportWizard.lblAssign">
+            <source>Assign target and source fields:</source>
+            <translation>Ziel- und Quellfelder zuordnen:</translation>
+        </message>
+        <message id="TfrmImportWizard.colSource">
+            <source>Source Field:</source>
+            <translation>Quellfeld:</translation>
+        </message>
+        <message id="TfrmImportWizard.colTarget">
+            <source>Target Field:</source>
+            <translation>Zielfeld:</translation>
+        </message>
+        <message id="TfrmImportWizard.chkFirstLine">
+            <source>First line contains field names.</source>
+            <translation>Erste Zeile enthält Feldnamen.</translation>
+        </message>
+        <message id="TfrmImportWizard.btnClearAssign">
+            <source>Clear assignments</source>
+            <translation>Zuordnungen löschen</translation>
+        </message>
+        <message id="TfrmImportWizard.lblFinishHead">
+            <source>Wizard completed</source>
+            <translation>Assistent abgeschlossen</translation>
+        </message>
+        <message id="TfrmImportWizard.lblResultCaption">
+            <source>Import Result:</source>
+            <translation>Importergebnis:</translation>
+        </message>
+        <message id="TfrmImportWizard.lblCountCaption">
+            <source>Processed entries:</source>
+            <translation>Verarbeitete Einträge:</translation>
+        </message>
+        <message id="TfrmImportWizard.lblInsert">
+            <source>Click &quot;Finish&quot; to insert the imported passwords into the current database.</source>
+            <translation>Klicken Sie auf „Fertig stellen“, um die importierten Passwörter in die aktuelle Datenbank einzufügen.</translation>
+        </message>
+        <message id="TfrmImportWizard.btnBack">
+            <source>&lt; &amp;Back</source>
+            <translation>&lt; &amp;Zurück</translation>
+        </message>
+        <message id="TfrmImportWizard.btnCancel">
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_0">
+            <source>Do you want to quit the Wizard?</source>
+            <translation>Möchten Sie den Assistenten beenden?</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_1">
+            <source>Finish</source>
+            <translation>Fertig stellen</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_2">
+            <source>Next &gt;</source>
+            <translation>Weiter &gt;</translation>
+        </message>
+        <message id="TfrmImportWizard.ids_continue">
+            <source>Click Next to continue.</source>
+            <translation>Klicken Sie auf Weiter, um fortzufahren.</translation>
+        </message>
+        <message id="TfrmImportWizard.ids_startimport">
+            <source>Click Next to start the import.</source>
+            <translation>Klicken Sie auf Weiter, um den Import zu starten.</translation>
+        </message>
+        <message id="TfrmImportWizard.ID_Import">
+            <source>Import passwords...</source>
+            <translation>Passwörter importieren...</translation>
+        </message>
+        <message id="TfrmImportWizard.txtImported">
+            <source>Passwords successfully imported!</source>
+            <translation>Passwörter erfolgreich importiert!</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_410">
+            <source>Not all passwords imported!</source>
+            <translation>Nicht alle Passwörter wurden importiert!</translation>
+        </message>
+        <message id="TfrmImportWizard.txtImportError">
+            <source>Import Error</source>
+            <translation>Importfehler</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_15">
+            <source>Error importing passwords on server.</source>
+            <translation>Fehler beim Importieren der Passwörter auf dem Server.</translation>
+        </message>
+        <message id="TfrmImportWizard.txtWhereLine">
+            <source>(line %d)</source>
+            <translation>(Zeile %d)</translation>
+        </message>
+        <message id="TfrmImportWizard.txtWhereElement">
+            <source>(element %s)</source>
+            <translation>(Element %s)</translation>
+        </message>
+        <message id="TfrmImportWizard.txtReading">
+            <source>Reading the source file...</source>
+            <translation>Die Quelldatei wird gelesen...</translation>
+        </message>
+        <message id="TfrmImportWizard.txtNoInsertRight">
+            <source>You may not add entries to the folder &quot;%s&quot;.</source>
+            <translation>Sie dürfen dem Ordner „%s“ keine Einträge hinzufügen.</translation>
+        </message>
+        <message id="TfrmImportWizard.txtCannotRead">
+            <source>The file %s cannot be read.</source>
+            <translation>Die Datei %s kann nicht gelesen werden.</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_3">
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_4">
+            <source>Importance</source>
+            <translation>Wichtigkeit</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_5">
+            <source>Password</source>
+            <translation>Passwort</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_6">
+            <source>Last modified</source>
+            <translation>Zuletzt geändert</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_7">
+            <source>Expiry Date</source>
+            <translation>Ablaufdatum</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_8">
+            <source>User Name</source>
+            <translation>Benutzername</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_9">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_10">
+            <source>Comments</source>
+            <translation>Kommentare</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_11">
+            <source>Category</source>
+            <translation>Kategorie</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_13">
+            <source>High</source>
+            <translation>Hoch</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_14">
+            <source>Low</source>
+            <translation>Niedrig</translation>
         </message>
     </context>
     <context>

@@ -2970,6 +2970,305 @@ Do you want to update it in the database?</source>
         </message>
     </context>
     <context>
+        <name>TfrmExportWizard</name>
+        <message id="TfrmExportWizard.Caption">
+            <source>Export wizard</source>
+            <translation>Asistente de exportación</translation>
+        </message>
+        <message id="TfrmExportWizard.lblWelcome">
+            <source>Welcome to the export wizard</source>
+            <translation>Bienvenido al asistente de exportación</translation>
+        </message>
+        <message id="TfrmExportWizard.lblWelcomeText">
+            <source>This Wizard helps you to export data to an external file.</source>
+            <translation>Este asistente le ayuda a exportar datos a un archivo externo.</translation>
+        </message>
+        <message id="TfrmExportWizard.lblFormat">
+            <source>Export format:</source>
+            <translation>Formato de exportación:</translation>
+        </message>
+        <message id="TfrmExportWizard.lblTarget">
+            <source>Target file:</source>
+            <translation>Archivo de destino:</translation>
+        </message>
+        <message id="TfrmExportWizard.btnBrowse">
+            <source>Browse...</source>
+            <translation>Examinar...</translation>
+        </message>
+        <message id="TfrmExportWizard.lblEntriesHead">
+            <source>Export content</source>
+            <translation>Contenido de la exportación</translation>
+        </message>
+        <message id="TfrmExportWizard.lblEntriesText">
+            <source>Which password entries do you want to export?</source>
+            <translation>¿Qué entradas de contraseña desea exportar?</translation>
+        </message>
+        <message id="TfrmExportWizard.rbPrintAll">
+            <source>All entries in the database</source>
+            <translation>Todas las entradas de la base de datos</translation>
+        </message>
+        <message id="TfrmExportWizard.rbCurrentView">
+            <source>Entries in the active view</source>
+            <translation>Entradas de la vista activa</translation>
+        </message>
+        <message id="TfrmExportWizard.rbPrintSelected">
+            <source>Selected entries in:</source>
+            <translation>Entradas seleccionadas en:</translation>
+        </message>
+        <message id="TfrmExportWizard.chkRecursive">
+            <source>Include sub-folders</source>
+            <translation>Incluir subcarpetas</translation>
+        </message>
+        <message id="TfrmExportWizard.lblCSVHead">
+            <source>Export CSV file</source>
+            <translation>Exportar archivo CSV</translation>
+        </message>
+        <message id="TfrmExportWizard.lblCSVText">
+            <source>Specify export parameters for the CSV file</source>
+            <translation>Indique los parámetros de exportación del archivo CSV</translation>
+        </message>
+        <message id="TfrmExportWizard.lblDelimiter">
+            <source>Delimiter:</source>
+            <translation>Delimitador:</translation>
+        </message>
+        <message id="TfrmExportWizard.lblQuote">
+            <source>Text qualifier:</source>
+            <translation>Calificador de texto:</translation>
+        </message>
+        <message id="TfrmExportWizard.chkFirstLine">
+            <source>First line contains field names.</source>
+            <translation>La primera línea contiene los nombres de campo.</translation>
+        </message>
+        <message id="TfrmExportWizard.chkFormulaGuard">
+            <source>Protect values that spreadsheets would run as formulas</source>
+            <translation>Proteger los valores que las hojas de cálculo ejecutarían como fórmulas</translation>
+        </message>
+        <message id="TfrmExportWizard.lblFields">
+            <source>Ordered list of fields to export:</source>
+            <translation>Lista ordenada de campos a exportar:</translation>
+        </message>
+        <message id="TfrmExportWizard.btnMoveUp">
+            <source>Move Up</source>
+            <translation>Subir</translation>
+        </message>
+        <message id="TfrmExportWizard.btnMoveDown">
+            <source>Move Down</source>
+            <translation>Bajar</translation>
+        </message>
+        <message id="TfrmExportWizard.lblStart2">
+            <source>Click &quot;Next&quot; to start the export.</source>
+            <translation>Haga clic en "Siguiente" para iniciar la exportación.</translation>
+        </message>
+        <message id="TfrmExportWizard.lblFinishHead">
+            <source>Wizard completed</source>
+            <translation>Asistente completado</translation>
+        </message>
+        <message id="TfrmExportWizard.lblResultCaption">
+            <source>Export Result:</source>
+            <translation>Resultado de la exportación:</translation>
+        </message>
+        <message id="TfrmExportWizard.chkShowTheFile">
+            <source>Show the exported file in the file manager</source>
+            <translation>Mostrar el archivo exportado en el gestor de archivos</translation>
+        </message>
+        <message id="TfrmExportWizard.lblFinishText">
+            <source>Click Finish to close the wizard.</source>
+            <translation>Haga clic en Finalizar para cerrar el asistente.</translation>
+        </message>
+        <message id="TfrmExportWizard.btnBack">
+            <source>&lt; &amp;Back</source>
+            <translation>&lt; &amp;Atrás</translation>
+        </message>
+        <message id="TfrmExportWizard.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_0">
+            <source>Are you sure you want to quit the Wizard?</source>
+            <translation>¿Seguro que desea salir del asistente?</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_1">
+            <source>&amp;Finish</source>
+            <translation>&amp;Finalizar</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_2">
+            <source>&amp;Next &gt;</source>
+            <translation>&amp;Siguiente &gt;</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_30">
+            <source>The file %s already exists. Do you want to overwrite it?</source>
+            <translation>El archivo %s ya existe. ¿Desea sobrescribirlo?</translation>
+        </message>
+        <message id="TfrmExportWizard.ids_continue">
+            <source>Click &quot;Next&quot; to continue.</source>
+            <translation>Haga clic en "Siguiente" para continuar.</translation>
+        </message>
+        <message id="TfrmExportWizard.ids_startimport">
+            <source>Click &quot;Next&quot; to start the export.</source>
+            <translation>Haga clic en "Siguiente" para iniciar la exportación.</translation>
+        </message>
+        <message id="TfrmExportWizard.ID_Export">
+            <source>Export entries...</source>
+            <translation>Exportar entradas...</translation>
+        </message>
+        <message id="TfrmExportWizard.ID_ExpFilter">
+            <source>XML file (*.xml);;Comma separated file (*.csv);;Text file (*.txt);;HTML file (*.html)</source>
+            <translation>Archivo XML (*.xml);;Archivo separado por comas (*.csv);;Archivo de texto (*.txt);;Archivo HTML (*.html)</translation>
+        </message>
+        <message id="TfrmExportWizard.fmtXML">
+            <source>XML Format (*.xml)</source>
+            <translation>Formato XML (*.xml)</translation>
+        </message>
+        <message id="TfrmExportWizard.fmtCSV">
+            <source>CSV Format (*.csv)</source>
+            <translation>Formato CSV (*.csv)</translation>
+        </message>
+        <message id="TfrmExportWizard.fmtText">
+            <source>Plain Text (*.txt)</source>
+            <translation>Texto sin formato (*.txt)</translation>
+        </message>
+        <message id="TfrmExportWizard.fmtHTML">
+            <source>HTML (*.html)</source>
+            <translation>HTML (*.html)</translation>
+        </message>
+        <message id="TfrmExportWizard.txtXMLCreated">
+            <source>Entries successfully exported to XML format.</source>
+            <translation>Entradas exportadas correctamente en formato XML.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtCSVCreated">
+            <source>Entries successfully exported to CSV format.</source>
+            <translation>Entradas exportadas correctamente en formato CSV.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtTextFileCreated">
+            <source>Entries successfully exported.</source>
+            <translation>Entradas exportadas correctamente.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtHTMLCreated">
+            <source>Entries successfully exported to HTML format.</source>
+            <translation>Entradas exportadas correctamente en formato HTML.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtPassListName">
+            <source>Database name</source>
+            <translation>Nombre de la base de datos</translation>
+        </message>
+        <message id="TfrmExportWizard.txtPassListDescr">
+            <source>Database description</source>
+            <translation>Descripción de la base de datos</translation>
+        </message>
+        <message id="TfrmExportWizard.txtNone">
+            <source>None</source>
+            <translation>Ninguna</translation>
+        </message>
+        <message id="TfrmExportWizard.colDescription">
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message id="TfrmExportWizard.colUser">
+            <source>User name</source>
+            <translation>Nombre de usuario</translation>
+        </message>
+        <message id="TfrmExportWizard.colURL">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmExportWizard.colType">
+            <source>Type</source>
+            <translation>Tipo</translation>
+        </message>
+        <message id="TfrmExportWizard.colPath">
+            <source>Path</source>
+            <translation>Ruta</translation>
+        </message>
+        <message id="TfrmExportWizard.acCheckAll">
+            <source>Check All</source>
+            <translation>Marcar todo</translation>
+        </message>
+        <message id="TfrmExportWizard.acUncheckAll">
+            <source>Uncheck All</source>
+            <translation>Desmarcar todo</translation>
+        </message>
+        <message id="TfrmExportWizard.acInvertSelection">
+            <source>Invert Selection</source>
+            <translation>Invertir selección</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_3">
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_4">
+            <source>Importance</source>
+            <translation>Importancia</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_5">
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_6">
+            <source>Last modified</source>
+            <translation>Última modificación</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_7">
+            <source>Expiry Date</source>
+            <translation>Fecha de caducidad</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_8">
+            <source>User Name</source>
+            <translation>Nombre de usuario</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_9">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_10">
+            <source>Comments</source>
+            <translation>Comentarios</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_11">
+            <source>Category</source>
+            <translation>Categoría</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_117">
+            <source>Tags</source>
+            <translation>Etiquetas</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_118">
+            <source>Author</source>
+            <translation>Autor</translation>
+        </message>
+        <message id="TfrmExportWizard.strSHigh">
+            <source>High</source>
+            <translation>Alta</translation>
+        </message>
+        <message id="TfrmExportWizard.strSMedium">
+            <source>Medium</source>
+            <translation>Media</translation>
+        </message>
+        <message id="TfrmExportWizard.strSLow">
+            <source>Low</source>
+            <translation>Baja</translation>
+        </message>
+        <message id="TfrmExportWizard.strSImportance">
+            <source>Importance:</source>
+            <translation>Importancia:</translation>
+        </message>
+        <message id="TfrmExportWizard.strSExpiryDate">
+            <source>Expiry date:</source>
+            <translation>Fecha de caducidad:</translation>
+        </message>
+        <message id="TfrmExportWizard.strSComments">
+            <source>Comments:</source>
+            <translation>Comentarios:</translation>
+        </message>
+        <message id="TfrmExportWizard.strSCategory">
+            <source>Category:</source>
+            <translation>Categoría:</translation>
+        </message>
+        <message id="TfrmExportWizard.strSLastModified">
+            <source>Last modified:</source>
+            <translation>Última modificación:</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmExtKeyGenerator</name>
         <message id="TfrmExtKeyGenerator.Caption">
             <source>Key file generator</source>
@@ -4146,6 +4445,209 @@ Would you like to apply the change to all sub-items?</source>
         <message id="TfrmImageLstEditor.IDS_14">
             <source>Enter URL:</source>
             <translation>Introduzca la URL:</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmImportWizard</name>
+        <message id="TfrmImportWizard.Caption">
+            <source>Import wizard</source>
+            <translation>Asistente de importación</translation>
+        </message>
+        <message id="TfrmImportWizard.lblWelcome">
+            <source>Welcome to the import wizard.</source>
+            <translation>Bienvenido al asistente de importación.</translation>
+        </message>
+        <message id="TfrmImportWizard.lblWelcomeText">
+            <source>This Wizard helps you to import data from an external file.</source>
+            <translation>Este asistente le ayuda a importar datos de un archivo externo.</translation>
+        </message>
+        <message id="TfrmImportWizard.lblFormat">
+            <source>Import format:</source>
+            <translation>Formato de importación:</translation>
+        </message>
+        <message id="TfrmImportWizard.lblSource">
+            <source>Source file:</source>
+            <translation>Archivo de origen:</translation>
+        </message>
+        <message id="TfrmImportWizard.btnBrowse">
+            <source>Browse...</source>
+            <translation>Examinar...</translation>
+        </message>
+        <message id="TfrmImportWizard.lblGroup">
+            <source>Target folder:</source>
+            <translation>Carpeta de destino:</translation>
+        </message>
+        <message id="TfrmImportWizard.chkSkipDuplicates">
+            <source>Skip duplicates</source>
+            <translation>Omitir duplicados</translation>
+        </message>
+        <message id="TfrmImportWizard.lblCSVHead">
+            <source>Import CSV file</source>
+            <translation>Importar archivo CSV</translation>
+        </message>
+        <message id="TfrmImportWizard.lblCSVText">
+            <source>Specify import parameters for the selected CSV file</source>
+            <translation>Indique los parámetros de importación del archivo CSV elegido</translation>
+        </message>
+        <message id="TfrmImportWizard.lblDelimiter">
+            <source>Delimiter:</source>
+            <translation>Delimitador:</translation>
+        </message>
+        <message id="TfrmImportWizard.lblQuote">
+            <source>Text qualifier:</source>
+            <translation>Calificador de texto:</translation>
+        </message>
+        <message id="TfrmImportWizard.lblAvailable">
+            <source>Available Fields:</source>
+            <translation>Campos disponibles:</translation>
+        </message>
+        <message id="TfrmImportWizard.lblAssign">
+            <source>Assign target and source fields:</source>
+            <translation>Asignar campos de destino y de origen:</translation>
+        </message>
+        <message id="TfrmImportWizard.colSource">
+            <source>Source Field:</source>
+            <translation>Campo de origen:</translation>
+        </message>
+        <message id="TfrmImportWizard.colTarget">
+            <source>Target Field:</source>
+            <translation>Campo de destino:</translation>
+        </message>
+        <message id="TfrmImportWizard.chkFirstLine">
+            <source>First line contains field names.</source>
+            <translation>La primera línea contiene los nombres de campo.</translation>
+        </message>
+        <message id="TfrmImportWizard.btnClearAssign">
+            <source>Clear assignments</source>
+            <translation>Borrar asignaciones</translation>
+        </message>
+        <message id="TfrmImportWizard.lblFinishHead">
+            <source>Wizard completed</source>
+            <translation>Asistente completado</translation>
+        </message>
+        <message id="TfrmImportWizard.lblResultCaption">
+            <source>Import Result:</source>
+            <translation>Resultado de la importación:</translation>
+        </message>
+        <message id="TfrmImportWizard.lblCountCaption">
+            <source>Processed entries:</source>
+            <translation>Entradas procesadas:</translation>
+        </message>
+        <message id="TfrmImportWizard.lblInsert">
+            <source>Click &quot;Finish&quot; to insert the imported passwords into the current database.</source>
+            <translation>Haga clic en "Finalizar" para insertar las contraseñas importadas en la base de datos actual.</translation>
+        </message>
+        <message id="TfrmImportWizard.btnBack">
+            <source>&lt; &amp;Back</source>
+            <translation>&lt; &amp;Atrás</translation>
+        </message>
+        <message id="TfrmImportWizard.btnCancel">
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_0">
+            <source>Do you want to quit the Wizard?</source>
+            <translation>¿Desea salir del asistente?</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_1">
+            <source>Finish</source>
+            <translation>Finalizar</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_2">
+            <source>Next &gt;</source>
+            <translation>Siguiente &gt;</translation>
+        </message>
+        <message id="TfrmImportWizard.ids_continue">
+            <source>Click Next to continue.</source>
+            <translation>Haga clic en Siguiente para continuar.</translation>
+        </message>
+        <message id="TfrmImportWizard.ids_startimport">
+            <source>Click Next to start the import.</source>
+            <translation>Haga clic en Siguiente para iniciar la importación.</translation>
+        </message>
+        <message id="TfrmImportWizard.ID_Import">
+            <source>Import passwords...</source>
+            <translation>Importar contraseñas...</translation>
+        </message>
+        <message id="TfrmImportWizard.txtImported">
+            <source>Passwords successfully imported!</source>
+            <translation>¡Contraseñas importadas correctamente!</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_410">
+            <source>Not all passwords imported!</source>
+            <translation>¡No se importaron todas las contraseñas!</translation>
+        </message>
+        <message id="TfrmImportWizard.txtImportError">
+            <source>Import Error</source>
+            <translation>Error de importación</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_15">
+            <source>Error importing passwords on server.</source>
+            <translation>Error al importar las contraseñas en el servidor.</translation>
+        </message>
+        <message id="TfrmImportWizard.txtWhereLine">
+            <source>(line %d)</source>
+            <translation>(línea %d)</translation>
+        </message>
+        <message id="TfrmImportWizard.txtWhereElement">
+            <source>(element %s)</source>
+            <translation>(elemento %s)</translation>
+        </message>
+        <message id="TfrmImportWizard.txtReading">
+            <source>Reading the source file...</source>
+            <translation>Leyendo el archivo de origen...</translation>
+        </message>
+        <message id="TfrmImportWizard.txtNoInsertRight">
+            <source>You may not add entries to the folder &quot;%s&quot;.</source>
+            <translation>No puede añadir entradas a la carpeta "%s".</translation>
+        </message>
+        <message id="TfrmImportWizard.txtCannotRead">
+            <source>The file %s cannot be read.</source>
+            <translation>No se puede leer el archivo %s.</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_3">
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_4">
+            <source>Importance</source>
+            <translation>Importancia</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_5">
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_6">
+            <source>Last modified</source>
+            <translation>Última modificación</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_7">
+            <source>Expiry Date</source>
+            <translation>Fecha de caducidad</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_8">
+            <source>User Name</source>
+            <translation>Nombre de usuario</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_9">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_10">
+            <source>Comments</source>
+            <translation>Comentarios</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_11">
+            <source>Category</source>
+            <translation>Categoría</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_13">
+            <source>High</source>
+            <translation>Alta</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_14">
+            <source>Low</source>
+            <translation>Baja</translation>
         </message>
     </context>
     <context>

@@ -2970,6 +2970,305 @@ Voulez-vous le mettre à jour dans la base de données ?</translation>
         </message>
     </context>
     <context>
+        <name>TfrmExportWizard</name>
+        <message id="TfrmExportWizard.Caption">
+            <source>Export wizard</source>
+            <translation>Assistant d'exportation</translation>
+        </message>
+        <message id="TfrmExportWizard.lblWelcome">
+            <source>Welcome to the export wizard</source>
+            <translation>Bienvenue dans l'assistant d'exportation</translation>
+        </message>
+        <message id="TfrmExportWizard.lblWelcomeText">
+            <source>This Wizard helps you to export data to an external file.</source>
+            <translation>Cet assistant vous aide à exporter des données vers un fichier externe.</translation>
+        </message>
+        <message id="TfrmExportWizard.lblFormat">
+            <source>Export format:</source>
+            <translation>Format d'exportation :</translation>
+        </message>
+        <message id="TfrmExportWizard.lblTarget">
+            <source>Target file:</source>
+            <translation>Fichier cible :</translation>
+        </message>
+        <message id="TfrmExportWizard.btnBrowse">
+            <source>Browse...</source>
+            <translation>Parcourir...</translation>
+        </message>
+        <message id="TfrmExportWizard.lblEntriesHead">
+            <source>Export content</source>
+            <translation>Contenu de l'exportation</translation>
+        </message>
+        <message id="TfrmExportWizard.lblEntriesText">
+            <source>Which password entries do you want to export?</source>
+            <translation>Quelles entrées de mots de passe voulez-vous exporter ?</translation>
+        </message>
+        <message id="TfrmExportWizard.rbPrintAll">
+            <source>All entries in the database</source>
+            <translation>Toutes les entrées de la base de données</translation>
+        </message>
+        <message id="TfrmExportWizard.rbCurrentView">
+            <source>Entries in the active view</source>
+            <translation>Entrées de la vue active</translation>
+        </message>
+        <message id="TfrmExportWizard.rbPrintSelected">
+            <source>Selected entries in:</source>
+            <translation>Entrées sélectionnées dans :</translation>
+        </message>
+        <message id="TfrmExportWizard.chkRecursive">
+            <source>Include sub-folders</source>
+            <translation>Inclure les sous-dossiers</translation>
+        </message>
+        <message id="TfrmExportWizard.lblCSVHead">
+            <source>Export CSV file</source>
+            <translation>Exporter un fichier CSV</translation>
+        </message>
+        <message id="TfrmExportWizard.lblCSVText">
+            <source>Specify export parameters for the CSV file</source>
+            <translation>Indiquez les paramètres d'exportation du fichier CSV</translation>
+        </message>
+        <message id="TfrmExportWizard.lblDelimiter">
+            <source>Delimiter:</source>
+            <translation>Séparateur :</translation>
+        </message>
+        <message id="TfrmExportWizard.lblQuote">
+            <source>Text qualifier:</source>
+            <translation>Délimiteur de texte :</translation>
+        </message>
+        <message id="TfrmExportWizard.chkFirstLine">
+            <source>First line contains field names.</source>
+            <translation>La première ligne contient les noms des champs.</translation>
+        </message>
+        <message id="TfrmExportWizard.chkFormulaGuard">
+            <source>Protect values that spreadsheets would run as formulas</source>
+            <translation>Protéger les valeurs que les tableurs exécuteraient comme formules</translation>
+        </message>
+        <message id="TfrmExportWizard.lblFields">
+            <source>Ordered list of fields to export:</source>
+            <translation>Liste ordonnée des champs à exporter :</translation>
+        </message>
+        <message id="TfrmExportWizard.btnMoveUp">
+            <source>Move Up</source>
+            <translation>Monter</translation>
+        </message>
+        <message id="TfrmExportWizard.btnMoveDown">
+            <source>Move Down</source>
+            <translation>Descendre</translation>
+        </message>
+        <message id="TfrmExportWizard.lblStart2">
+            <source>Click &quot;Next&quot; to start the export.</source>
+            <translation>Cliquez sur « Suivant » pour lancer l'exportation.</translation>
+        </message>
+        <message id="TfrmExportWizard.lblFinishHead">
+            <source>Wizard completed</source>
+            <translation>Assistant terminé</translation>
+        </message>
+        <message id="TfrmExportWizard.lblResultCaption">
+            <source>Export Result:</source>
+            <translation>Résultat de l'exportation :</translation>
+        </message>
+        <message id="TfrmExportWizard.chkShowTheFile">
+            <source>Show the exported file in the file manager</source>
+            <translation>Afficher le fichier exporté dans le gestionnaire de fichiers</translation>
+        </message>
+        <message id="TfrmExportWizard.lblFinishText">
+            <source>Click Finish to close the wizard.</source>
+            <translation>Cliquez sur Terminer pour fermer l'assistant.</translation>
+        </message>
+        <message id="TfrmExportWizard.btnBack">
+            <source>&lt; &amp;Back</source>
+            <translation>&lt; &amp;Précédent</translation>
+        </message>
+        <message id="TfrmExportWizard.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_0">
+            <source>Are you sure you want to quit the Wizard?</source>
+            <translation>Voulez-vous vraiment quitter l'assistant ?</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_1">
+            <source>&amp;Finish</source>
+            <translation>&amp;Terminer</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_2">
+            <source>&amp;Next &gt;</source>
+            <translation>&amp;Suivant &gt;</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_30">
+            <source>The file %s already exists. Do you want to overwrite it?</source>
+            <translation>Le fichier %s existe déjà. Voulez-vous le remplacer ?</translation>
+        </message>
+        <message id="TfrmExportWizard.ids_continue">
+            <source>Click &quot;Next&quot; to continue.</source>
+            <translation>Cliquez sur « Suivant » pour continuer.</translation>
+        </message>
+        <message id="TfrmExportWizard.ids_startimport">
+            <source>Click &quot;Next&quot; to start the export.</source>
+            <translation>Cliquez sur « Suivant » pour lancer l'exportation.</translation>
+        </message>
+        <message id="TfrmExportWizard.ID_Export">
+            <source>Export entries...</source>
+            <translation>Exporter les entrées...</translation>
+        </message>
+        <message id="TfrmExportWizard.ID_ExpFilter">
+            <source>XML file (*.xml);;Comma separated file (*.csv);;Text file (*.txt);;HTML file (*.html)</source>
+            <translation>Fichier XML (*.xml);;Fichier séparé par des virgules (*.csv);;Fichier texte (*.txt);;Fichier HTML (*.html)</translation>
+        </message>
+        <message id="TfrmExportWizard.fmtXML">
+            <source>XML Format (*.xml)</source>
+            <translation>Format XML (*.xml)</translation>
+        </message>
+        <message id="TfrmExportWizard.fmtCSV">
+            <source>CSV Format (*.csv)</source>
+            <translation>Format CSV (*.csv)</translation>
+        </message>
+        <message id="TfrmExportWizard.fmtText">
+            <source>Plain Text (*.txt)</source>
+            <translation>Texte brut (*.txt)</translation>
+        </message>
+        <message id="TfrmExportWizard.fmtHTML">
+            <source>HTML (*.html)</source>
+            <translation>HTML (*.html)</translation>
+        </message>
+        <message id="TfrmExportWizard.txtXMLCreated">
+            <source>Entries successfully exported to XML format.</source>
+            <translation>Entrées exportées au format XML avec succès.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtCSVCreated">
+            <source>Entries successfully exported to CSV format.</source>
+            <translation>Entrées exportées au format CSV avec succès.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtTextFileCreated">
+            <source>Entries successfully exported.</source>
+            <translation>Entrées exportées avec succès.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtHTMLCreated">
+            <source>Entries successfully exported to HTML format.</source>
+            <translation>Entrées exportées au format HTML avec succès.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtPassListName">
+            <source>Database name</source>
+            <translation>Nom de la base de données</translation>
+        </message>
+        <message id="TfrmExportWizard.txtPassListDescr">
+            <source>Database description</source>
+            <translation>Description de la base de données</translation>
+        </message>
+        <message id="TfrmExportWizard.txtNone">
+            <source>None</source>
+            <translation>Aucune</translation>
+        </message>
+        <message id="TfrmExportWizard.colDescription">
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message id="TfrmExportWizard.colUser">
+            <source>User name</source>
+            <translation>Nom d'utilisateur</translation>
+        </message>
+        <message id="TfrmExportWizard.colURL">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmExportWizard.colType">
+            <source>Type</source>
+            <translation>Type</translation>
+        </message>
+        <message id="TfrmExportWizard.colPath">
+            <source>Path</source>
+            <translation>Chemin</translation>
+        </message>
+        <message id="TfrmExportWizard.acCheckAll">
+            <source>Check All</source>
+            <translation>Tout cocher</translation>
+        </message>
+        <message id="TfrmExportWizard.acUncheckAll">
+            <source>Uncheck All</source>
+            <translation>Tout décocher</translation>
+        </message>
+        <message id="TfrmExportWizard.acInvertSelection">
+            <source>Invert Selection</source>
+            <translation>Inverser la sélection</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_3">
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_4">
+            <source>Importance</source>
+            <translation>Importance</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_5">
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_6">
+            <source>Last modified</source>
+            <translation>Dernière modification</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_7">
+            <source>Expiry Date</source>
+            <translation>Date d'expiration</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_8">
+            <source>User Name</source>
+            <translation>Nom d'utilisateur</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_9">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_10">
+            <source>Comments</source>
+            <translation>Commentaires</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_11">
+            <source>Category</source>
+            <translation>Catégorie</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_117">
+            <source>Tags</source>
+            <translation>Mots-clés</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_118">
+            <source>Author</source>
+            <translation>Auteur</translation>
+        </message>
+        <message id="TfrmExportWizard.strSHigh">
+            <source>High</source>
+            <translation>Haute</translation>
+        </message>
+        <message id="TfrmExportWizard.strSMedium">
+            <source>Medium</source>
+            <translation>Moyenne</translation>
+        </message>
+        <message id="TfrmExportWizard.strSLow">
+            <source>Low</source>
+            <translation>Basse</translation>
+        </message>
+        <message id="TfrmExportWizard.strSImportance">
+            <source>Importance:</source>
+            <translation>Importance :</translation>
+        </message>
+        <message id="TfrmExportWizard.strSExpiryDate">
+            <source>Expiry date:</source>
+            <translation>Date d'expiration :</translation>
+        </message>
+        <message id="TfrmExportWizard.strSComments">
+            <source>Comments:</source>
+            <translation>Commentaires :</translation>
+        </message>
+        <message id="TfrmExportWizard.strSCategory">
+            <source>Category:</source>
+            <translation>Catégorie :</translation>
+        </message>
+        <message id="TfrmExportWizard.strSLastModified">
+            <source>Last modified:</source>
+            <translation>Dernière modification :</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmExtKeyGenerator</name>
         <message id="TfrmExtKeyGenerator.Caption">
             <source>Key file generator</source>
@@ -4146,6 +4445,209 @@ Voulez-vous appliquer la modification à tous les sous-éléments ?</translation
         <message id="TfrmImageLstEditor.IDS_14">
             <source>Enter URL:</source>
             <translation>Saisissez l'URL :</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmImportWizard</name>
+        <message id="TfrmImportWizard.Caption">
+            <source>Import wizard</source>
+            <translation>Assistant d'importation</translation>
+        </message>
+        <message id="TfrmImportWizard.lblWelcome">
+            <source>Welcome to the import wizard.</source>
+            <translation>Bienvenue dans l'assistant d'importation.</translation>
+        </message>
+        <message id="TfrmImportWizard.lblWelcomeText">
+            <source>This Wizard helps you to import data from an external file.</source>
+            <translation>Cet assistant vous aide à importer des données d'un fichier externe.</translation>
+        </message>
+        <message id="TfrmImportWizard.lblFormat">
+            <source>Import format:</source>
+            <translation>Format d'importation :</translation>
+        </message>
+        <message id="TfrmImportWizard.lblSource">
+            <source>Source file:</source>
+            <translation>Fichier source :</translation>
+        </message>
+        <message id="TfrmImportWizard.btnBrowse">
+            <source>Browse...</source>
+            <translation>Parcourir...</translation>
+        </message>
+        <message id="TfrmImportWizard.lblGroup">
+            <source>Target folder:</source>
+            <translation>Dossier cible :</translation>
+        </message>
+        <message id="TfrmImportWizard.chkSkipDuplicates">
+            <source>Skip duplicates</source>
+            <translation>Ignorer les doublons</translation>
+        </message>
+        <message id="TfrmImportWizard.lblCSVHead">
+            <source>Import CSV file</source>
+            <translation>Importer un fichier CSV</translation>
+        </message>
+        <message id="TfrmImportWizard.lblCSVText">
+            <source>Specify import parameters for the selected CSV file</source>
+            <translation>Indiquez les paramètres d'importation du fichier CSV choisi</translation>
+        </message>
+        <message id="TfrmImportWizard.lblDelimiter">
+            <source>Delimiter:</source>
+            <translation>Séparateur :</translation>
+        </message>
+        <message id="TfrmImportWizard.lblQuote">
+            <source>Text qualifier:</source>
+            <translation>Délimiteur de texte :</translation>
+        </message>
+        <message id="TfrmImportWizard.lblAvailable">
+            <source>Available Fields:</source>
+            <translation>Champs disponibles :</translation>
+        </message>
+        <message id="TfrmImportWizard.lblAssign">
+            <source>Assign target and source fields:</source>
+            <translation>Associer les champs cible et source :</translation>
+        </message>
+        <message id="TfrmImportWizard.colSource">
+            <source>Source Field:</source>
+            <translation>Champ source :</translation>
+        </message>
+        <message id="TfrmImportWizard.colTarget">
+            <source>Target Field:</source>
+            <translation>Champ cible :</translation>
+        </message>
+        <message id="TfrmImportWizard.chkFirstLine">
+            <source>First line contains field names.</source>
+            <translation>La première ligne contient les noms des champs.</translation>
+        </message>
+        <message id="TfrmImportWizard.btnClearAssign">
+            <source>Clear assignments</source>
+            <translation>Effacer les associations</translation>
+        </message>
+        <message id="TfrmImportWizard.lblFinishHead">
+            <source>Wizard completed</source>
+            <translation>Assistant terminé</translation>
+        </message>
+        <message id="TfrmImportWizard.lblResultCaption">
+            <source>Import Result:</source>
+            <translation>Résultat de l'importation :</translation>
+        </message>
+        <message id="TfrmImportWizard.lblCountCaption">
+            <source>Processed entries:</source>
+            <translation>Entrées traitées :</translation>
+        </message>
+        <message id="TfrmImportWizard.lblInsert">
+            <source>Click &quot;Finish&quot; to insert the imported passwords into the current database.</source>
+            <translation>Cliquez sur « Terminer » pour insérer les mots de passe importés dans la base de données actuelle.</translation>
+        </message>
+        <message id="TfrmImportWizard.btnBack">
+            <source>&lt; &amp;Back</source>
+            <translation>&lt; &amp;Précédent</translation>
+        </message>
+        <message id="TfrmImportWizard.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_0">
+            <source>Do you want to quit the Wizard?</source>
+            <translation>Voulez-vous quitter l'assistant ?</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_1">
+            <source>Finish</source>
+            <translation>Terminer</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_2">
+            <source>Next &gt;</source>
+            <translation>Suivant &gt;</translation>
+        </message>
+        <message id="TfrmImportWizard.ids_continue">
+            <source>Click Next to continue.</source>
+            <translation>Cliquez sur Suivant pour continuer.</translation>
+        </message>
+        <message id="TfrmImportWizard.ids_startimport">
+            <source>Click Next to start the import.</source>
+            <translation>Cliquez sur Suivant pour lancer l'importation.</translation>
+        </message>
+        <message id="TfrmImportWizard.ID_Import">
+            <source>Import passwords...</source>
+            <translation>Importer des mots de passe...</translation>
+        </message>
+        <message id="TfrmImportWizard.txtImported">
+            <source>Passwords successfully imported!</source>
+            <translation>Mots de passe importés avec succès !</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_410">
+            <source>Not all passwords imported!</source>
+            <translation>Tous les mots de passe n'ont pas été importés !</translation>
+        </message>
+        <message id="TfrmImportWizard.txtImportError">
+            <source>Import Error</source>
+            <translation>Erreur d'importation</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_15">
+            <source>Error importing passwords on server.</source>
+            <translation>Erreur lors de l'importation des mots de passe sur le serveur.</translation>
+        </message>
+        <message id="TfrmImportWizard.txtWhereLine">
+            <source>(line %d)</source>
+            <translation>(ligne %d)</translation>
+        </message>
+        <message id="TfrmImportWizard.txtWhereElement">
+            <source>(element %s)</source>
+            <translation>(élément %s)</translation>
+        </message>
+        <message id="TfrmImportWizard.txtReading">
+            <source>Reading the source file...</source>
+            <translation>Lecture du fichier source...</translation>
+        </message>
+        <message id="TfrmImportWizard.txtNoInsertRight">
+            <source>You may not add entries to the folder &quot;%s&quot;.</source>
+            <translation>Vous ne pouvez pas ajouter d'entrées au dossier « %s ».</translation>
+        </message>
+        <message id="TfrmImportWizard.txtCannotRead">
+            <source>The file %s cannot be read.</source>
+            <translation>Le fichier %s ne peut pas être lu.</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_3">
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_4">
+            <source>Importance</source>
+            <translation>Importance</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_5">
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_6">
+            <source>Last modified</source>
+            <translation>Dernière modification</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_7">
+            <source>Expiry Date</source>
+            <translation>Date d'expiration</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_8">
+            <source>User Name</source>
+            <translation>Nom d'utilisateur</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_9">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_10">
+            <source>Comments</source>
+            <translation>Commentaires</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_11">
+            <source>Category</source>
+            <translation>Catégorie</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_13">
+            <source>High</source>
+            <translation>Haute</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_14">
+            <source>Low</source>
+            <translation>Basse</translation>
         </message>
     </context>
     <context>

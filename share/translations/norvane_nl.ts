@@ -2970,6 +2970,305 @@ Wilt u het in de database bijwerken?</translation>
         </message>
     </context>
     <context>
+        <name>TfrmExportWizard</name>
+        <message id="TfrmExportWizard.Caption">
+            <source>Export wizard</source>
+            <translation>Exportwizard</translation>
+        </message>
+        <message id="TfrmExportWizard.lblWelcome">
+            <source>Welcome to the export wizard</source>
+            <translation>Welkom bij de exportwizard</translation>
+        </message>
+        <message id="TfrmExportWizard.lblWelcomeText">
+            <source>This Wizard helps you to export data to an external file.</source>
+            <translation>Deze wizard helpt u gegevens naar een extern bestand te exporteren.</translation>
+        </message>
+        <message id="TfrmExportWizard.lblFormat">
+            <source>Export format:</source>
+            <translation>Exportformaat:</translation>
+        </message>
+        <message id="TfrmExportWizard.lblTarget">
+            <source>Target file:</source>
+            <translation>Doelbestand:</translation>
+        </message>
+        <message id="TfrmExportWizard.btnBrowse">
+            <source>Browse...</source>
+            <translation>Bladeren...</translation>
+        </message>
+        <message id="TfrmExportWizard.lblEntriesHead">
+            <source>Export content</source>
+            <translation>Exportinhoud</translation>
+        </message>
+        <message id="TfrmExportWizard.lblEntriesText">
+            <source>Which password entries do you want to export?</source>
+            <translation>Welke wachtwoorditems wilt u exporteren?</translation>
+        </message>
+        <message id="TfrmExportWizard.rbPrintAll">
+            <source>All entries in the database</source>
+            <translation>Alle items in de database</translation>
+        </message>
+        <message id="TfrmExportWizard.rbCurrentView">
+            <source>Entries in the active view</source>
+            <translation>Items in de actieve weergave</translation>
+        </message>
+        <message id="TfrmExportWizard.rbPrintSelected">
+            <source>Selected entries in:</source>
+            <translation>Geselecteerde items in:</translation>
+        </message>
+        <message id="TfrmExportWizard.chkRecursive">
+            <source>Include sub-folders</source>
+            <translation>Submappen meenemen</translation>
+        </message>
+        <message id="TfrmExportWizard.lblCSVHead">
+            <source>Export CSV file</source>
+            <translation>CSV-bestand exporteren</translation>
+        </message>
+        <message id="TfrmExportWizard.lblCSVText">
+            <source>Specify export parameters for the CSV file</source>
+            <translation>Geef de exportinstellingen voor het CSV-bestand op</translation>
+        </message>
+        <message id="TfrmExportWizard.lblDelimiter">
+            <source>Delimiter:</source>
+            <translation>Scheidingsteken:</translation>
+        </message>
+        <message id="TfrmExportWizard.lblQuote">
+            <source>Text qualifier:</source>
+            <translation>Tekstscheiding:</translation>
+        </message>
+        <message id="TfrmExportWizard.chkFirstLine">
+            <source>First line contains field names.</source>
+            <translation>Eerste regel bevat veldnamen.</translation>
+        </message>
+        <message id="TfrmExportWizard.chkFormulaGuard">
+            <source>Protect values that spreadsheets would run as formulas</source>
+            <translation>Waarden beschermen die rekenbladen als formules zouden uitvoeren</translation>
+        </message>
+        <message id="TfrmExportWizard.lblFields">
+            <source>Ordered list of fields to export:</source>
+            <translation>Geordende lijst van te exporteren velden:</translation>
+        </message>
+        <message id="TfrmExportWizard.btnMoveUp">
+            <source>Move Up</source>
+            <translation>Omhoog</translation>
+        </message>
+        <message id="TfrmExportWizard.btnMoveDown">
+            <source>Move Down</source>
+            <translation>Omlaag</translation>
+        </message>
+        <message id="TfrmExportWizard.lblStart2">
+            <source>Click &quot;Next&quot; to start the export.</source>
+            <translation>Klik op "Volgende" om de export te starten.</translation>
+        </message>
+        <message id="TfrmExportWizard.lblFinishHead">
+            <source>Wizard completed</source>
+            <translation>Wizard voltooid</translation>
+        </message>
+        <message id="TfrmExportWizard.lblResultCaption">
+            <source>Export Result:</source>
+            <translation>Exportresultaat:</translation>
+        </message>
+        <message id="TfrmExportWizard.chkShowTheFile">
+            <source>Show the exported file in the file manager</source>
+            <translation>Het geëxporteerde bestand in bestandsbeheer tonen</translation>
+        </message>
+        <message id="TfrmExportWizard.lblFinishText">
+            <source>Click Finish to close the wizard.</source>
+            <translation>Klik op Voltooien om de wizard te sluiten.</translation>
+        </message>
+        <message id="TfrmExportWizard.btnBack">
+            <source>&lt; &amp;Back</source>
+            <translation>&lt; &amp;Vorige</translation>
+        </message>
+        <message id="TfrmExportWizard.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_0">
+            <source>Are you sure you want to quit the Wizard?</source>
+            <translation>Weet u zeker dat u de wizard wilt afsluiten?</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_1">
+            <source>&amp;Finish</source>
+            <translation>&amp;Voltooien</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_2">
+            <source>&amp;Next &gt;</source>
+            <translation>&amp;Volgende &gt;</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_30">
+            <source>The file %s already exists. Do you want to overwrite it?</source>
+            <translation>Het bestand %s bestaat al. Wilt u het overschrijven?</translation>
+        </message>
+        <message id="TfrmExportWizard.ids_continue">
+            <source>Click &quot;Next&quot; to continue.</source>
+            <translation>Klik op "Volgende" om verder te gaan.</translation>
+        </message>
+        <message id="TfrmExportWizard.ids_startimport">
+            <source>Click &quot;Next&quot; to start the export.</source>
+            <translation>Klik op "Volgende" om de export te starten.</translation>
+        </message>
+        <message id="TfrmExportWizard.ID_Export">
+            <source>Export entries...</source>
+            <translation>Items exporteren...</translation>
+        </message>
+        <message id="TfrmExportWizard.ID_ExpFilter">
+            <source>XML file (*.xml);;Comma separated file (*.csv);;Text file (*.txt);;HTML file (*.html)</source>
+            <translation>XML-bestand (*.xml);;Kommagescheiden bestand (*.csv);;Tekstbestand (*.txt);;HTML-bestand (*.html)</translation>
+        </message>
+        <message id="TfrmExportWizard.fmtXML">
+            <source>XML Format (*.xml)</source>
+            <translation>XML-formaat (*.xml)</translation>
+        </message>
+        <message id="TfrmExportWizard.fmtCSV">
+            <source>CSV Format (*.csv)</source>
+            <translation>CSV-formaat (*.csv)</translation>
+        </message>
+        <message id="TfrmExportWizard.fmtText">
+            <source>Plain Text (*.txt)</source>
+            <translation>Platte tekst (*.txt)</translation>
+        </message>
+        <message id="TfrmExportWizard.fmtHTML">
+            <source>HTML (*.html)</source>
+            <translation>HTML (*.html)</translation>
+        </message>
+        <message id="TfrmExportWizard.txtXMLCreated">
+            <source>Entries successfully exported to XML format.</source>
+            <translation>Items met succes naar XML-formaat geëxporteerd.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtCSVCreated">
+            <source>Entries successfully exported to CSV format.</source>
+            <translation>Items met succes naar CSV-formaat geëxporteerd.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtTextFileCreated">
+            <source>Entries successfully exported.</source>
+            <translation>Items met succes geëxporteerd.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtHTMLCreated">
+            <source>Entries successfully exported to HTML format.</source>
+            <translation>Items met succes naar HTML-formaat geëxporteerd.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtPassListName">
+            <source>Database name</source>
+            <translation>Databasenaam</translation>
+        </message>
+        <message id="TfrmExportWizard.txtPassListDescr">
+            <source>Database description</source>
+            <translation>Databasebeschrijving</translation>
+        </message>
+        <message id="TfrmExportWizard.txtNone">
+            <source>None</source>
+            <translation>Geen</translation>
+        </message>
+        <message id="TfrmExportWizard.colDescription">
+            <source>Description</source>
+            <translation>Omschrijving</translation>
+        </message>
+        <message id="TfrmExportWizard.colUser">
+            <source>User name</source>
+            <translation>Gebruikersnaam</translation>
+        </message>
+        <message id="TfrmExportWizard.colURL">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmExportWizard.colType">
+            <source>Type</source>
+            <translation>Type</translation>
+        </message>
+        <message id="TfrmExportWizard.colPath">
+            <source>Path</source>
+            <translation>Pad</translation>
+        </message>
+        <message id="TfrmExportWizard.acCheckAll">
+            <source>Check All</source>
+            <translation>Alles aanvinken</translation>
+        </message>
+        <message id="TfrmExportWizard.acUncheckAll">
+            <source>Uncheck All</source>
+            <translation>Alles uitvinken</translation>
+        </message>
+        <message id="TfrmExportWizard.acInvertSelection">
+            <source>Invert Selection</source>
+            <translation>Selectie omkeren</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_3">
+            <source>Description</source>
+            <translation>Omschrijving</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_4">
+            <source>Importance</source>
+            <translation>Belang</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_5">
+            <source>Password</source>
+            <translation>Wachtwoord</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_6">
+            <source>Last modified</source>
+            <translation>Laatst gewijzigd</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_7">
+            <source>Expiry Date</source>
+            <translation>Vervaldatum</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_8">
+            <source>User Name</source>
+            <translation>Gebruikersnaam</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_9">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_10">
+            <source>Comments</source>
+            <translation>Opmerkingen</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_11">
+            <source>Category</source>
+            <translation>Categorie</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_117">
+            <source>Tags</source>
+            <translation>Labels</translation>
+        </message>
+        <message id="TfrmExportWizard.IDS_118">
+            <source>Author</source>
+            <translation>Auteur</translation>
+        </message>
+        <message id="TfrmExportWizard.strSHigh">
+            <source>High</source>
+            <translation>Hoog</translation>
+        </message>
+        <message id="TfrmExportWizard.strSMedium">
+            <source>Medium</source>
+            <translation>Gemiddeld</translation>
+        </message>
+        <message id="TfrmExportWizard.strSLow">
+            <source>Low</source>
+            <translation>Laag</translation>
+        </message>
+        <message id="TfrmExportWizard.strSImportance">
+            <source>Importance:</source>
+            <translation>Belang:</translation>
+        </message>
+        <message id="TfrmExportWizard.strSExpiryDate">
+            <source>Expiry date:</source>
+            <translation>Vervaldatum:</translation>
+        </message>
+        <message id="TfrmExportWizard.strSComments">
+            <source>Comments:</source>
+            <translation>Opmerkingen:</translation>
+        </message>
+        <message id="TfrmExportWizard.strSCategory">
+            <source>Category:</source>
+            <translation>Categorie:</translation>
+        </message>
+        <message id="TfrmExportWizard.strSLastModified">
+            <source>Last modified:</source>
+            <translation>Laatst gewijzigd:</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmExtKeyGenerator</name>
         <message id="TfrmExtKeyGenerator.Caption">
             <source>Key file generator</source>
@@ -4146,6 +4445,209 @@ Wilt u de wijziging op alle onderliggende items toepassen?</translation>
         <message id="TfrmImageLstEditor.IDS_14">
             <source>Enter URL:</source>
             <translation>Voer de URL in:</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmImportWizard</name>
+        <message id="TfrmImportWizard.Caption">
+            <source>Import wizard</source>
+            <translation>Importwizard</translation>
+        </message>
+        <message id="TfrmImportWizard.lblWelcome">
+            <source>Welcome to the import wizard.</source>
+            <translation>Welkom bij de importwizard.</translation>
+        </message>
+        <message id="TfrmImportWizard.lblWelcomeText">
+            <source>This Wizard helps you to import data from an external file.</source>
+            <translation>Deze wizard helpt u gegevens uit een extern bestand te importeren.</translation>
+        </message>
+        <message id="TfrmImportWizard.lblFormat">
+            <source>Import format:</source>
+            <translation>Importformaat:</translation>
+        </message>
+        <message id="TfrmImportWizard.lblSource">
+            <source>Source file:</source>
+            <translation>Bronbestand:</translation>
+        </message>
+        <message id="TfrmImportWizard.btnBrowse">
+            <source>Browse...</source>
+            <translation>Bladeren...</translation>
+        </message>
+        <message id="TfrmImportWizard.lblGroup">
+            <source>Target folder:</source>
+            <translation>Doelmap:</translation>
+        </message>
+        <message id="TfrmImportWizard.chkSkipDuplicates">
+            <source>Skip duplicates</source>
+            <translation>Duplicaten overslaan</translation>
+        </message>
+        <message id="TfrmImportWizard.lblCSVHead">
+            <source>Import CSV file</source>
+            <translation>CSV-bestand importeren</translation>
+        </message>
+        <message id="TfrmImportWizard.lblCSVText">
+            <source>Specify import parameters for the selected CSV file</source>
+            <translation>Geef de importinstellingen voor het gekozen CSV-bestand op</translation>
+        </message>
+        <message id="TfrmImportWizard.lblDelimiter">
+            <source>Delimiter:</source>
+            <translation>Scheidingsteken:</translation>
+        </message>
+        <message id="TfrmImportWizard.lblQuote">
+            <source>Text qualifier:</source>
+            <translation>Tekstscheiding:</translation>
+        </message>
+        <message id="TfrmImportWizard.lblAvailable">
+            <source>Available Fields:</source>
+            <translation>Beschikbare velden:</translation>
+        </message>
+        <message id="TfrmImportWizard.lblAssign">
+            <source>Assign target and source fields:</source>
+            <translation>Doel- en bronvelden koppelen:</translation>
+        </message>
+        <message id="TfrmImportWizard.colSource">
+            <source>Source Field:</source>
+            <translation>Bronveld:</translation>
+        </message>
+        <message id="TfrmImportWizard.colTarget">
+            <source>Target Field:</source>
+            <translation>Doelveld:</translation>
+        </message>
+        <message id="TfrmImportWizard.chkFirstLine">
+            <source>First line contains field names.</source>
+            <translation>Eerste regel bevat veldnamen.</translation>
+        </message>
+        <message id="TfrmImportWizard.btnClearAssign">
+            <source>Clear assignments</source>
+            <translation>Koppelingen wissen</translation>
+        </message>
+        <message id="TfrmImportWizard.lblFinishHead">
+            <source>Wizard completed</source>
+            <translation>Wizard voltooid</translation>
+        </message>
+        <message id="TfrmImportWizard.lblResultCaption">
+            <source>Import Result:</source>
+            <translation>Importresultaat:</translation>
+        </message>
+        <message id="TfrmImportWizard.lblCountCaption">
+            <source>Processed entries:</source>
+            <translation>Verwerkte items:</translation>
+        </message>
+        <message id="TfrmImportWizard.lblInsert">
+            <source>Click &quot;Finish&quot; to insert the imported passwords into the current database.</source>
+            <translation>Klik op "Voltooien" om de geïmporteerde wachtwoorden in de huidige database in te voegen.</translation>
+        </message>
+        <message id="TfrmImportWizard.btnBack">
+            <source>&lt; &amp;Back</source>
+            <translation>&lt; &amp;Vorige</translation>
+        </message>
+        <message id="TfrmImportWizard.btnCancel">
+            <source>Cancel</source>
+            <translation>Annuleren</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_0">
+            <source>Do you want to quit the Wizard?</source>
+            <translation>Wilt u de wizard afsluiten?</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_1">
+            <source>Finish</source>
+            <translation>Voltooien</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_2">
+            <source>Next &gt;</source>
+            <translation>Volgende &gt;</translation>
+        </message>
+        <message id="TfrmImportWizard.ids_continue">
+            <source>Click Next to continue.</source>
+            <translation>Klik op Volgende om verder te gaan.</translation>
+        </message>
+        <message id="TfrmImportWizard.ids_startimport">
+            <source>Click Next to start the import.</source>
+            <translation>Klik op Volgende om de import te starten.</translation>
+        </message>
+        <message id="TfrmImportWizard.ID_Import">
+            <source>Import passwords...</source>
+            <translation>Wachtwoorden importeren...</translation>
+        </message>
+        <message id="TfrmImportWizard.txtImported">
+            <source>Passwords successfully imported!</source>
+            <translation>Wachtwoorden met succes geïmporteerd!</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_410">
+            <source>Not all passwords imported!</source>
+            <translation>Niet alle wachtwoorden zijn geïmporteerd!</translation>
+        </message>
+        <message id="TfrmImportWizard.txtImportError">
+            <source>Import Error</source>
+            <translation>Importfout</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_15">
+            <source>Error importing passwords on server.</source>
+            <translation>Fout bij het importeren van de wachtwoorden op de server.</translation>
+        </message>
+        <message id="TfrmImportWizard.txtWhereLine">
+            <source>(line %d)</source>
+            <translation>(regel %d)</translation>
+        </message>
+        <message id="TfrmImportWizard.txtWhereElement">
+            <source>(element %s)</source>
+            <translation>(element %s)</translation>
+        </message>
+        <message id="TfrmImportWizard.txtReading">
+            <source>Reading the source file...</source>
+            <translation>Het bronbestand wordt gelezen...</translation>
+        </message>
+        <message id="TfrmImportWizard.txtNoInsertRight">
+            <source>You may not add entries to the folder &quot;%s&quot;.</source>
+            <translation>U mag geen items toevoegen aan de map "%s".</translation>
+        </message>
+        <message id="TfrmImportWizard.txtCannotRead">
+            <source>The file %s cannot be read.</source>
+            <translation>Het bestand %s kan niet worden gelezen.</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_3">
+            <source>Description</source>
+            <translation>Omschrijving</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_4">
+            <source>Importance</source>
+            <translation>Belang</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_5">
+            <source>Password</source>
+            <translation>Wachtwoord</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_6">
+            <source>Last modified</source>
+            <translation>Laatst gewijzigd</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_7">
+            <source>Expiry Date</source>
+            <translation>Vervaldatum</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_8">
+            <source>User Name</source>
+            <translation>Gebruikersnaam</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_9">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_10">
+            <source>Comments</source>
+            <translation>Opmerkingen</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_11">
+            <source>Category</source>
+            <translation>Categorie</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_13">
+            <source>High</source>
+            <translation>Hoog</translation>
+        </message>
+        <message id="TfrmImportWizard.IDS_14">
+            <source>Low</source>
+            <translation>Laag</translation>
         </message>
     </context>
     <context>

@@ -411,7 +411,8 @@ void RemoveStaleTempFiles(const std::string& fileName, time_t startedAt) {
     }
 }
 
-TAtomicFileWriter::TAtomicFileWriter(const std::string& fileName) : FTarget(ResolveSaveTarget(fileName)) {
+TAtomicFileWriter::TAtomicFileWriter(const std::string& fileName, bool privateFile)
+    : FTarget(ResolveSaveTarget(fileName)), FPrivate(privateFile) {
     RemoveStaleTempFiles(FTarget, ::time(nullptr));
     // A unique name beside the target, created exclusively with mode 0600.
     for (int attempt = 0; attempt < 100 && !FStream; ++attempt) {
@@ -436,7 +437,7 @@ TAtomicFileWriter::~TAtomicFileWriter() {
 
 void TAtomicFileWriter::Commit() {
     FStream->Flush();
-    ApplyFileAttributes(ReadFileAttributes(FTarget), FStream->Handle());
+    if (!FPrivate) ApplyFileAttributes(ReadFileAttributes(FTarget), FStream->Handle());
     FStream.reset();
     if (::rename(FTemp.c_str(), FTarget.c_str()) != 0) {
         const int err = errno;

@@ -172,11 +172,12 @@ void SaveFileAtomicallyWith(const std::string& fileName, Writer&& writer);
 bool ReadStreamHead(TStream& stream, unsigned char* buf, size_t n);
 
 // Owns the temporary file of one save. New files get mode 0600; a replaced
-// file's owner and permissions pass to the new one. Unless committed, the
+// file's owner and permissions pass to the new one, unless private is set:
+// then the new file is 0600 whatever the old one was. Unless committed, the
 // destructor removes the temporary file and the target stays as it was.
 class TAtomicFileWriter {
 public:
-    explicit TAtomicFileWriter(const std::string& fileName);
+    explicit TAtomicFileWriter(const std::string& fileName, bool privateFile = false);
     ~TAtomicFileWriter();
     TAtomicFileWriter(const TAtomicFileWriter&) = delete;
     TAtomicFileWriter& operator=(const TAtomicFileWriter&) = delete;
@@ -190,6 +191,7 @@ private:
     std::string FTemp;
     std::unique_ptr<TFileStream> FStream;
     bool FCommitted = false;
+    bool FPrivate = false;
 };
 
 template <class Writer>

@@ -549,7 +549,12 @@ void TfrmPasswordFilePrompt::btnExtKeyFileClick() {
 void TfrmPasswordFilePrompt::btnDBManagerClick() {
     // Hiding a modal dialog ends its run: the routine shows the Database
     // Manager and then this prompt again, unless a database was chosen there.
-    if (g_DatabaseManagerPrompt) done(kDatabaseManagerResult);
+    if (g_DatabaseManagerPrompt && FDatabaseManagerOffered) done(kDatabaseManagerResult);
+}
+
+void TfrmPasswordFilePrompt::SetDatabaseManagerOffered(bool offered) {
+    FDatabaseManagerOffered = offered;
+    btnDBManager->setVisible(offered && static_cast<bool>(g_DatabaseManagerPrompt));
 }
 
 void TfrmPasswordFilePrompt::sbVirtualKbdClick() {
@@ -761,12 +766,13 @@ void TfrmPasswordFilePrompt::tmrBlockTimer() {
     FocusFirstInput();
 }
 
-std::unique_ptr<TPassFile> ShowPasswordFilePrompt(TCurFile& file) {
+std::unique_ptr<TPassFile> ShowPasswordFilePrompt(TCurFile& file, bool offerDatabaseManager) {
     TModalDialogScope modal;
     try {
         QWidget* main = MainForm();
         // Without a visible main window the prompt stands alone, with a taskbar button of its own.
         TfrmPasswordFilePrompt frm(main && main->isVisible() ? DialogParent() : nullptr);
+        frm.SetDatabaseManagerOffered(offerDatabaseManager);
         QString error;
         if (!frm.LoadFile(file, error)) {
             MessageDlg(error, QMessageBox::Warning, QMessageBox::Ok);

@@ -50,6 +50,9 @@ public:
     const TCurFile& FileInfo() const { return FFileInfo; }
     // The database the successful attempt opened; the caller owns it from then on.
     std::unique_ptr<TPassFile> TakePassFile();
+    // Off: no DB Manager button, for a prompt that opens a file for another
+    // use than the main window's database (the import of a database file).
+    void SetDatabaseManagerOffered(bool offered);
     // Failed attempts in this showing.
     int FailedAttempts() const { return err; }
     bool Blocked() const { return FBlockEnd != 0; }
@@ -141,13 +144,14 @@ private:
     QString FDamage;
     int64_t FBlockEnd = 0;  // clock time at which the block ends; 0 while none runs
     TVirtualKeyboardSwitch* FKeyboard;
+    bool FDatabaseManagerOffered = true;
 };
 
 // Asks for the authentication of the file at the record's LocalFileName and
 // opens it. Null when the user cancelled or the file cannot be offered (the
 // reason shown). On success the record is replaced by the prompt's working
 // copy (AuthType, Key and the header values).
-std::unique_ptr<TPassFile> ShowPasswordFilePrompt(TCurFile& file);
+std::unique_ptr<TPassFile> ShowPasswordFilePrompt(TCurFile& file, bool offerDatabaseManager = true);
 
 // The key of a database protected by an Azure AD account: the LMD digest of
 // the signed-in user's id and user principal name; the built-in key when the

@@ -30,6 +30,10 @@ struct TFolderServerRequests {
     std::function<bool(TInfo2Item& item)> UnlockItem;
     std::function<bool(const std::vector<std::string>& fingerPrints, const std::string& reason)> DeleteItems;
     std::function<bool(TInfo2Item& item, TInfo2Items& target)> MoveItem;
+    // Imported folders and entries in one request (folder: nullptr at the top level).
+    std::function<bool(const TInfo2Items& items, TInfo2Item* folder)> ImportItems;
+    // An export starts, for the reason the user gave.
+    std::function<bool(const std::string& reason)> StartExport;
     // A use of the entry on a database that logs every access.
     std::function<bool(TInfo2Item& item)> AccessItem;
     std::function<bool(TInfo2Item& item, const TPWDAccessRights& rights)> AddPermission;

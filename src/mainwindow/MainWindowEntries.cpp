@@ -61,6 +61,9 @@ public:
     bool DeleteItems(const std::vector<std::string>& fingerPrints, const std::string& reason) override {
         return AskServer(W.ServerRequests.DeleteItems, fingerPrints, reason);
     }
+    bool ImportItems(const TInfo2Items& items, TInfo2Item* folder) override {
+        return AskServer(W.ServerRequests.ImportItems, items, folder);
+    }
     bool AskReasonForDelete(const QString& question, std::string& reason) override {
         const auto& ask = W.EntryCommands().EntryDialogs.AskReasonForDelete;
         return ask && ask(question, reason);

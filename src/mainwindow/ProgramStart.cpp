@@ -24,17 +24,23 @@
 #include "entries/SearchAndReplace.h"
 #include "entries/SearchDuplicates.h"
 #include "entries/SearchPass.h"
+#include "exchange/ExportWizard.h"
+#include "exchange/ImportWizard.h"
 #include "gui/ApplicationContext.h"
 #include "gui/MenuModule.h"
 #include "gui/Storage.h"
 #include "gui/TaskDialog.h"
 #include "locations/CreateInstall.h"
 #include "locations/DatabaseManager.h"
+#include "locations/PasswordPrompt.h"
 #include "locations/ProgramAzureAccount.h"
 #include "mainwindow/AutomationHost.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowOptions.h"
 #include "mainwindow/MainWindowProductDialogs.h"
+#include "mainwindow/EntryListModel.h"
+#include "mainwindow/MainViews.h"
+#include "mainwindow/ServerRequestCalls.h"
 #include "mainwindow/TestSwitches.h"
 #include "platform_desktop/AutomationServer.h"
 #include "platform_desktop/HandOver.h"
@@ -88,6 +94,28 @@ public:
 
 }  // namespace
 
+// The import and export wizards with what they need of the window.
+static void InstallExchangeWizards(TfrmPassMain& window) {
+    TToolDialogs& d = window.Tools().ToolDialogs;
+    d.ImportWizard = [w = &window](TInfo2Items*& target) { return ShowImportWizard(w->DatabaseSession(), target); };
+    d.ExportWizard = [w = &window](TInfo2Items& list) { ShowExportWizard(w->DatabaseSession(), list); };
+    d.StartExport = [w = &window](const std::string& reason) { return AskServer(w->ServerRequests.StartExport, reason); };
+    ImportWizardHooks().LastServerResponse = [w = &window] { return ServerAnswer(*w); };
+    ImportWizardHooks().OpenDatabaseFile = [](const std::string& fileName) {
+        TCurFile file;
+        file.DisplayFileName = fileName;
+        file.LocalFileName = fileName;
+        // Opening another database from here would pull the import's target away.
+        return ShowPasswordFilePrompt(file, false);
+    };
+    // The list sorts its own rows: its order is the one shown, entries under
+    // the rows of a grouping included.
+    ExportWizardHooks().CurrentViewEntries = [w = &window] {
+        TEntryListModel* model = w->Views().EntryModel();
+        return model ? model->Entries() : std::vector<TInfo2Item*>{};
+    };
+}
+
 void InstallProgramHooks(TfrmPassMain& window) {
     InstallEmbeddedVirtualKeyboard();
     window.InstallDatabaseDialogs();
@@ -104,6 +132,7 @@ void InstallProgramHooks(TfrmPassMain& window) {
     window.Tools().ToolDialogs.DuplicateSearch = ShowDuplicateSearch;
     window.Tools().ToolDialogs.SearchAndReplace = ShowSearchAndReplace;
     window.Tools().ToolDialogs.InstallOnRemovableDrive = ShowInstallOnRemovableDrive;
+    InstallExchangeWizards(window);
     window.EntryCommands().EntryDialogs.ShowSharedEntries = ShowSharedEntries;
     // The dialogs' copy commands go through the window's copy with its rules.
     EntryEditorDialogs().CopyItemFieldToClipboard = [w = &window](TInfo2Item& item, int kind, const QString& text) {
@@ -114,6 +143,8 @@ void InstallProgramHooks(TfrmPassMain& window) {
 
 void ReleaseProgramHooks() {
     EntryEditorDialogs().CopyItemFieldToClipboard = nullptr;
+    ImportWizardHooks() = {};
+    ExportWizardHooks().CurrentViewEntries = nullptr;
     ReleaseDatabaseManagerForm();
     ReleaseProgramAzureAccount();
 }

@@ -11,6 +11,8 @@
 #include "entries/EntryEditorServices.h"
 #include "entries/ImagesEditor.h"
 #include "entries/PasswordToolsServices.h"
+#include "exchange/ExportWizard.h"
+#include "exchange/ImportWizard.h"
 #include "gui/DatabaseManagerServices.h"
 #include "gui/EntryToolsServices.h"
 #include "gui/GroupProperties.h"
@@ -131,12 +133,15 @@ std::vector<TWiringPoint> ProgramWiring(const TfrmPassMain& window) {
         {"ToolDialogs.PrintEntries", static_cast<bool>(window.Tools().ToolDialogs.PrintEntries)},
         {"ToolDialogs.PrintFavorites", static_cast<bool>(window.Tools().ToolDialogs.PrintFavorites)},
         {"ToolDialogs.PrintSelected", static_cast<bool>(window.Tools().ToolDialogs.PrintSelected)},
-        {"ToolDialogs.ImportWizard", static_cast<bool>(window.Tools().ToolDialogs.ImportWizard), "import"},
-        {"ToolDialogs.ExportWizard", static_cast<bool>(window.Tools().ToolDialogs.ExportWizard), "export"},
+        {"ToolDialogs.ImportWizard", static_cast<bool>(window.Tools().ToolDialogs.ImportWizard), {}, {"acImportList"}},
+        {"ToolDialogs.ExportWizard", static_cast<bool>(window.Tools().ToolDialogs.ExportWizard), {}, {"acExportList"}},
+        {"ImportWizardHooks.OpenDatabaseFile", static_cast<bool>(ImportWizardHooks().OpenDatabaseFile)},
+        {"ImportWizardHooks.LastServerResponse", static_cast<bool>(ImportWizardHooks().LastServerResponse)},
+        {"ExportWizardHooks.CurrentViewEntries", static_cast<bool>(ExportWizardHooks().CurrentViewEntries)},
         {"ToolDialogs.AskReasonForPrint", static_cast<bool>(window.Tools().ToolDialogs.AskReasonForPrint), {}, {"acPrintList", "acPrintFolder", "acPrintPassword"}},
         {"ToolDialogs.AskReasonForExport", static_cast<bool>(window.Tools().ToolDialogs.AskReasonForExport), {}, {"acExportList"}},
         {"ToolDialogs.StartPrinting", static_cast<bool>(window.Tools().ToolDialogs.StartPrinting)},
-        {"ToolDialogs.StartExport", static_cast<bool>(window.Tools().ToolDialogs.StartExport), "export"},
+        {"ToolDialogs.StartExport", static_cast<bool>(window.Tools().ToolDialogs.StartExport)},
         {"ToolDialogs.ConfirmMasterPassword", static_cast<bool>(window.Tools().ToolDialogs.ConfirmMasterPassword)},
         {"ToolDialogs.DownloadInternetFile", static_cast<bool>(window.Tools().ToolDialogs.DownloadInternetFile), {}, {"acSynchronize"}},
         {"ToolDialogs.DownloadCloudFile", static_cast<bool>(window.Tools().ToolDialogs.DownloadCloudFile), {}, {"acSynchronize"}},

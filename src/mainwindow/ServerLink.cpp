@@ -180,6 +180,10 @@ void TServerLink::InstallServerRequests() {
         if (FSession.WorkingFile() && &target == &FSession.WorkingFile()->TrashCan) return false;
         return sync(), r.MoveItem(item, target.GetOwner());
     };
+    q.ImportItems = [&r, sync](const TInfo2Items& items, TInfo2Item* folder) {
+        return sync(), r.MakeImport(items, folder);
+    };
+    q.StartExport = [&r, sync](const std::string& reason) { return sync(), r.StartExport(reason); };
     q.AccessItem = [&r, sync](TInfo2Item& item) { return sync(), r.AccessItem(item); };
     q.AddPermission = [&r, sync](TInfo2Item& item, const TPWDAccessRights& rights) {
         return sync(), r.AddPermission(item, rights);

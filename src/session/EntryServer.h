@@ -23,6 +23,13 @@ public:
     // The entry goes into the list (a folder's or the top level).
     virtual bool MoveItem(TInfo2Item& item, TInfo2Items& target) = 0;
     virtual bool DeleteItems(const std::vector<std::string>& fingerPrints, const std::string& reason) = 0;
+    // Imported folders and entries, all in one request, into folder (nullptr:
+    // the top level); they reach the local tree later from the server. A
+    // client without the request refuses.
+    virtual bool ImportItems(const TInfo2Items& items, TInfo2Item* folder) {
+        (void)items, (void)folder;
+        return false;
+    }
 };
 
 }  // namespace nv

@@ -4,6 +4,7 @@
 
 #include "base/DateTime.h"
 #include "base/Log.h"
+#include "base/StrUtils.h"
 #include "database/format/OfflineJournal.h"
 #include "database/model/EntryCompare.h"
 #include "database/model/Info2Item.h"
@@ -164,6 +165,39 @@ TChangeResult TSession::AddEditedEntry(TInfo2Items& list, std::unique_ptr<TInfo2
     if (added) *added = &entry;
     SetModified(true);
     return TChangeResult::Done;
+}
+
+TChangeResult TSession::ImportEntries(TInfo2Items& target, TInfo2Items& imported) {
+    if (!FFile) return TChangeResult::Refused;
+    TInfo2Item* folder = target.GetOwner();
+    if (folder ? !Allowed(*folder, arModify | arInsert, 0, true) : !MayInsertInto(target, true))
+        return TChangeResult::Refused;
+    if (IEntryServer* server = Server()) {
+        return server->ImportItems(imported, folder) ? TChangeResult::Done : TChangeResult::ServerRefused;
+    }
+    std::vector<TInfo2Item*> items;
+    for (TInfo2Item& item : imported) items.push_back(&item);
+    for (TInfo2Item* item : items) MergeImportedItem(imported, *item, target);
+    SetModified(true);
+    return TChangeResult::Done;
+}
+
+void TSession::MergeImportedItem(TInfo2Items& from, TInfo2Item& item, TInfo2Items& target) {
+    if (item.IsGroup()) {
+        TInfo2Item* same = nullptr;
+        for (TInfo2Item& candidate : target)
+            if (candidate.IsGroup() && AnsiSameText(candidate.ID, item.ID)) {
+                same = &candidate;
+                break;
+            }
+        if (same) {
+            std::vector<TInfo2Item*> items;
+            for (TInfo2Item& sub : item.SubItems) items.push_back(&sub);
+            for (TInfo2Item* sub : items) MergeImportedItem(item.SubItems, *sub, same->SubItems);
+            return;
+        }
+    }
+    if (std::unique_ptr<TInfo2Item> owned = from.Extract(item)) target.Adopt(std::move(owned));
 }
 
 TChangeResult TSession::MoveEntry(TInfo2Item& item, TInfo2Items& target, bool silent) {

@@ -121,6 +121,15 @@ public:
     // added: the entry in its list (null unless it is in the list afterwards).
     TChangeResult AddEntry(TInfo2Items& list, std::unique_ptr<TInfo2Item> item, TInfo2Item** added = nullptr,
                            bool keepOnServerRefusal = false);
+    // Imported folders and entries go into the target list: the modify and
+    // insert rights on its folder (the insert right of the database at the
+    // top), checked silently; for a server database the server's one import
+    // request (imported stays as it is; the entries come back from the
+    // server); else each top-level item in order: a folder whose name matches
+    // a folder of the target (ASCII case ignored) merges its items into that
+    // one the same way, any other item moves to the end of the target.
+    // Whatever was merged away stays in imported.
+    TChangeResult ImportEntries(TInfo2Items& target, TInfo2Items& imported);
     // Adds a new entry that edit completes in the list (an editor, which makes
     // the server's create request itself before it confirms): the insert right
     // before edit runs, then the custom icon's checksum and the modified flag.
@@ -172,6 +181,7 @@ public:
     bool WalkEntries(const std::function<bool(TInfo2Item&)>& visit) const;
 
 private:
+    static void MergeImportedItem(TInfo2Items& from, TInfo2Item& item, TInfo2Items& target);
     std::unique_ptr<TPassFile> FFile;
     TCurFile FCurrentFile;
     bool FModified = false;

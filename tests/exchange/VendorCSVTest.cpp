@@ -46,6 +46,15 @@ const std::string kMSecure =
     "Work,Software License,App,,KEY-1,Ann,a@b,,https://dl.example,,,,03/04/2020,ORD-9\r\n"
     "Work,Unknown Type,X\r\n";
 
+const std::string kSplashID =
+    "Type,Field 1,Field 2,Field 3,Field 4,Field 5,Field 6,Field 7,Field 8,Field 9,Date Modified,Notes,"
+    "Category\r\n"
+    "Web Logins,Mail,joe,pw,https://m.example,,,,,,\"March 7, 2021\",note,Cat1\r\n"
+    "Credit Cards,Visa,4111,09/25,Joe,1234,,,,,,,\r\n"
+    "Serial Numbers,App,KEY,01/2020,https://dl.example,,,,,,,,\r\n"
+    "web logins,Second,u,p,,,,,,,,,\r\n"
+    "Other,X\r\n";
+
 }  // namespace
 
 TEST(VendorCsv, Sources) {
@@ -110,13 +119,7 @@ TEST(VendorCsv, Sources) {
          0},
         {"splashid",
          TImportSource::SplashID,
-         "Type,Field 1,Field 2,Field 3,Field 4,Field 5,Field 6,Field 7,Field 8,Field 9,Date Modified,Notes,"
-         "Category\r\n"
-         "Web Logins,Mail,joe,pw,https://m.example,,,,,,\"March 7, 2021\",note,Cat1\r\n"
-         "Credit Cards,Visa,4111,09/25,Joe,1234,,,,,,,\r\n"
-         "Serial Numbers,App,KEY,01/2020,https://dl.example,,,,,,,,\r\n"
-         "web logins,Second,u,p,,,,,,,,,\r\n"
-         "Other,X\r\n",
+         kSplashID,
          {"Web Logins/",
           "Web Logins/Mail type=0 user=joe pass=pw url=https://m.example comment=note "
           "cat=Cat1 mod=2021-03-07 00:00:00",
@@ -136,6 +139,42 @@ TEST(VendorCsv, Sources) {
         EXPECT_EQ(DumpTree(*result.Entries, Now()), c.tree) << c.name;
         EXPECT_EQ(result.Read, c.read) << c.name;
         EXPECT_EQ(result.Skipped, c.skipped) << c.name;
+    }
+}
+
+// The sources that read CR LF lines take a file saved with line feeds alone
+// as the same file.
+TEST(VendorCsv, LineFeedFilesReadAsTheirCrLfForm) {
+    FixedClock clock;
+    const struct {
+        TImportSource source;
+        std::string crlf;
+    } cases[] = {
+        {TImportSource::AnyPassword, kAnyPassword},
+        {TImportSource::MSecure, kMSecure},
+        {TImportSource::SplashID, kSplashID},
+        {TImportSource::ZohoVault,
+         "Secret Name,Description,Secret URL,SecretData,Notes,CustomData,Tags,Classification,Favorite,"
+         "ChamberName\r\n"
+         "Mail,,https://mail.example,\"SecretType:Web Account\r\nUser Name:alice\r\nPassword:pw\",note,,,,,Web\r\n"
+         "Box,,ssh://box,\"SecretType:Unix\r\nUser Name:root\r\nPassword:toor\",,,,,,\r\n"},
+        {TImportSource::Custom1,
+         "Type,Folder,Description,User,Password,URL,Comment,Tags\r\n"
+         "Web,Work,Mail Box,joe,pw,https://mail.example,,\r\n"
+         "Info,,Note,,,,secret text,t1\r\n"},
+    };
+    for (const auto& c : cases) {
+        std::string lf;
+        for (size_t i = 0; i < c.crlf.size(); ++i)
+            if (!(c.crlf[i] == '\r' && i + 1 < c.crlf.size() && c.crlf[i + 1] == '\n')) lf += c.crlf[i];
+        const TImportResult expected = ImportFrom(c.source, c.crlf, TImportOptions{});
+        const TImportResult got = ImportFrom(c.source, lf, TImportOptions{});
+        const std::string name(ImportSourceCaption(c.source));
+        ASSERT_TRUE(expected.Ok) << name << ": " << expected.Message;
+        ASSERT_GE(expected.Read, 2) << name;
+        EXPECT_TRUE(got.Ok) << name << ": " << got.Message;
+        EXPECT_EQ(got.Read, expected.Read) << name;
+        EXPECT_EQ(DumpTree(*got.Entries, Now()), DumpTree(*expected.Entries, Now())) << name;
     }
 }
 

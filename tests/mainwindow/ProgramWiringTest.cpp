@@ -6,6 +6,9 @@
 #include "gui/Wiring.h"
 #include "mainwindow/ProgramStart.h"
 #include "mainwindow/ProgramWiring.h"
+#include "exchange/ExportWizard.h"
+#include "mainwindow/EntryListModel.h"
+#include "mainwindow/MainViews.h"
 
 namespace {
 
@@ -61,6 +64,39 @@ TEST_F(ProgramWiringTest, AReleaseStartWithoutAToolDialogDisablesItsCommand) {
     EXPECT_TRUE(w.Commands().Find("acSearchDuplicates")->Withdrawn());
     EXPECT_FALSE(w.acSearchDuplicates->isEnabled());
     EXPECT_TRUE(w.acSearchAndReplace->isEnabled());
+}
+
+// The export of the entries in view takes them as the list shows them:
+// sorted, and below the header rows of a grouping.
+TEST_F(ProgramWiringTest, TheEntriesInViewGoToTheExportInTheirShownOrder) {
+    TfrmPassMain& w = Open();
+    InstallProgramHooks(w);
+    ASSERT_TRUE(OpenDatabase(w, WriteDatabase("view.pswd", "pw", 0), QStringLiteral("pw")));
+    TInfo2Items& top = w.WorkingFile()->Passwords;
+    for (const auto& [name, type] : {std::pair{"b1", icPassword}, {"a2", icInformation}, {"c3", icPassword}, {"d4", icInformation}}) {
+        TInfo2Item& e = top.Add();
+        e.ID = name;
+        e.SetInfoClass(type);
+    }
+    w.Views().BuildTree();
+    const QModelIndex root = w.Views().FindFolderNode(&top);
+    ASSERT_TRUE(root.isValid());
+    w.vtFolders->selectionModel()->setCurrentIndex(root, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    w.Views().ShowFolderView(root);
+    w.acGroupType->trigger();
+    w.Views().EntryModel()->sort(ecDescription, Qt::DescendingOrder);
+    std::vector<std::string> shown;
+    QAbstractItemModel* m = w.vtEntries->model();
+    for (int r = 0; r < m->rowCount(); ++r) {
+        const QModelIndex row = m->index(r, 0);
+        if (const TInfo2Item* item = w.Views().EntryModel()->Item(row)) shown.push_back(item->ID);
+        for (int c = 0; c < m->rowCount(row); ++c)
+            if (const TInfo2Item* item = w.Views().EntryModel()->Item(m->index(c, 0, row))) shown.push_back(item->ID);
+    }
+    ASSERT_EQ(shown.size(), 4u);
+    std::vector<std::string> exported;
+    for (const TInfo2Item* item : ExportWizardHooks().CurrentViewEntries()) exported.push_back(item->ID);
+    EXPECT_EQ(exported, shown);
 }
 
 }  // namespace

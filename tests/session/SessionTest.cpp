@@ -57,6 +57,10 @@ public:
         Calls.push_back("delete " + std::to_string(fingerPrints.size()) + " for " + reason);
         return Accept;
     }
+    bool ImportItems(const TInfo2Items& items, TInfo2Item* folder) override {
+        Calls.push_back("import " + std::to_string(items.Count()) + " into " + (folder ? folder->ID : std::string("top")));
+        return Accept;
+    }
 };
 
 class TFakePolicy : public IEntryPolicy {
@@ -416,4 +420,41 @@ TEST_F(Session, WalkVisitsEntriesInOrderAndStops) {
     seen.clear();
     EXPECT_TRUE(S.WalkEntries([&](TInfo2Item& e) { return seen.push_back(e.ID), e.ID == "Doc"; }));
     EXPECT_EQ(seen.size(), 2u);
+}
+
+// Imported folders merge only into folders of the same name; the rest is moved
+// in, in the order read; a server database takes them in one request.
+TEST_F(Session, ImportMergesFoldersByNameOnly) {
+    TInfo2Items imported;
+    TInfo2Item& a = imported.Add();
+    a.ID = "a";
+    a.SetIsGroup(true);
+    a.SubItems.Add().ID = "new in A";
+    TInfo2Item& e1 = imported.Add();
+    e1.ID = "E1";
+    e1.SetIsGroup(true);
+    e1.SubItems.Add().ID = "inside";
+    imported.Add().ID = "loose";
+    ASSERT_EQ(S.ImportEntries(Db().Passwords, imported), TChangeResult::Done);
+    std::vector<std::string> top;
+    for (TInfo2Item& item : Db().Passwords) top.push_back(item.ID);
+    EXPECT_EQ(top, (std::vector<std::string>{"A", "e1", "e2", "E1", "loose"}));
+    EXPECT_EQ(Top("A").SubItems.Count(), 3);
+    EXPECT_TRUE(Top("A").SubItems.Find("new in A"));
+    EXPECT_EQ(Top("e1").SubItems.Count(), 0) << "a folder never merges into an entry";
+    ASSERT_EQ(imported.Count(), 1) << "the merged folder itself stays behind";
+    EXPECT_EQ(imported[0].SubItems.Count(), 0);
+    EXPECT_TRUE(S.Modified());
+
+    TInfo2Items more;
+    more.Add().ID = "x";
+    Db().CanInsert = false;
+    EXPECT_EQ(S.ImportEntries(Db().Passwords, more), TChangeResult::Refused);
+    Db().CanInsert = true;
+    UseServer();
+    EXPECT_EQ(S.ImportEntries(Top("A").SubItems, more), TChangeResult::Done);
+    EXPECT_EQ(Server.Calls, (std::vector<std::string>{"import 1 into A"}));
+    EXPECT_EQ(more.Count(), 1);
+    Server.Accept = false;
+    EXPECT_EQ(S.ImportEntries(Db().Passwords, more), TChangeResult::ServerRefused);
 }

@@ -2,11 +2,14 @@
 // keyboard and the mouse only. Each saved file is read back with the
 // project's own reader and compared with what was typed.
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -39,6 +42,39 @@ std::unique_ptr<TPassFile> ReadDatabase(const std::string& path, const std::stri
     file.GetInfoFromFile(path);
     const TKey256 key = file.KeyFromPassword(password, nullptr);
     return file.FileType == ftPSWE ? LoadPassFileFromZipFile(path, key) : LoadPassFileFromFile(path, key);
+}
+
+// Runs a program with the arguments (no shell), the input on its stdin; its
+// stdout, or nullopt when it fails.
+std::optional<std::string> RunProgram(const std::vector<std::string>& args, const std::string& input) {
+    int in[2], out[2];
+    if (pipe(in) != 0) return std::nullopt;
+    if (pipe(out) != 0) return std::nullopt;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(in[0], 0);
+        dup2(out[1], 1);
+        close(in[1]);
+        close(out[0]);
+        std::vector<char*> argv;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    if (!input.empty() && write(in[1], input.data(), input.size()) != static_cast<ssize_t>(input.size()))
+        ADD_FAILURE() << "short write to " << args[0];
+    close(in[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return text;
 }
 
 const TInfo2Item* FindEntry(const TInfo2Items& items, const std::string& id) {
@@ -972,6 +1008,129 @@ TEST_F(Roads, TwoCopiesOfADatabaseSynchronised) {
     }
     PickMenu("frmPassMain", {"File", "Exit"});
     ASSERT_EQ(WaitProgramEnd(), 0);
+}
+
+// A CSV that another password manager wrote, through the import wizard and
+// its column page; an imported entry found by the search; the export wizard
+// writes it out again.
+TEST_F(Roads, ImportACsvOfAnotherProgramFindAnEntryAndExportItAgain) {
+    const std::string kdbx = Dir / "peer.kdbx";
+    const std::string cli = "keepassxc-cli";
+    ASSERT_TRUE(RunProgram({cli, "db-create", "-q", "-p", kdbx}, "master\nmaster\n")) << "keepassxc-cli is part of the setup";
+    ASSERT_TRUE(RunProgram({cli, "add", "-q", "-u", "joe", "--url", "https://mail.example", "-p", kdbx, "Mail Box"},
+                           "master\nmail-s3cret\n"));
+    ASSERT_TRUE(RunProgram({cli, "add", "-q", "-u", "ann", "-p", kdbx, "Bank Login"}, "master\nbank-s3cret\n"));
+    const std::optional<std::string> csv = RunProgram({cli, "export", "-q", "-f", "csv", kdbx}, "master\n");
+    ASSERT_TRUE(csv);
+    const std::string source = Dir / "peer.csv";
+    std::ofstream(source, std::ios::binary) << *csv;
+
+    StartProgram();
+    ClickNamed("Button1", "frmPassMain");
+    CreateDatabase();
+    if (HasFatalFailure()) return;
+
+    PickMenu("frmPassMain", {"Tools", "Import"});
+    WaitForActive("frmImportWizard");
+    ChooseComboItem("cbFormat", 1, "frmImportWizard");
+    FillNamed("edtSource", source, "frmImportWizard");
+    WaitFor("Next enabled", [](const TScreen& sc) {
+        const Json* next = sc.Named("btnNext", sc.Window("frmImportWizard"));
+        return next && (*next)["enabled"].get<bool>();
+    });
+    ClickNamed("btnNext", "frmImportWizard");
+    WaitFor("the column page", [](const TScreen& sc) { return sc.Named("lvSource") && sc.Named("edtSepartor"); });
+    // The other program separates by commas and names its columns in the first line.
+    FillNamed("edtSepartor", ",", "frmImportWizard");
+    const auto rowOf = [](const TScreen& sc, const std::string& list, const std::string& text) -> const Json* {
+        const Json* view = sc.Named(list, sc.Window("frmImportWizard"));
+        if (!view) return nullptr;
+        for (const Json& r : (*view)["rows"])
+            if (!r["texts"].empty() && r["texts"][0].get<std::string>() == text && r.contains("y")) return &r;
+        return nullptr;
+    };
+    WaitFor("the columns of the file", [&](const TScreen& sc) { return rowOf(sc, "lvSource", "Title") != nullptr; });
+    ClickNamed("chkFirstLine", "frmImportWizard");
+    ClickNamed("btnClearAssign", "frmImportWizard");
+    const std::vector<std::pair<std::string, std::string>> assign = {
+        {"Description", "Title"}, {"Password", "Password"}, {"User Name", "Username"}, {"URL", "URL"}};
+    for (const auto& [target, column] : assign) {
+        TScreen sc = WaitFor("the column " + column, [&](const TScreen& t) {
+            return rowOf(t, "lvSource", column) && rowOf(t, "lvCorrespond", target);
+        });
+        const Json* from = rowOf(sc, "lvSource", column);
+        Click((*from)["x"].get<int>(), (*from)["y"].get<int>());
+        const Json* to = rowOf(sc, "lvCorrespond", target);
+        Click((*to)["x"].get<int>(), (*to)["y"].get<int>());
+        ClickNamed("btnLeftToRight", "frmImportWizard");
+        WaitFor(column + " assigned to " + target, [&](const TScreen& t) {
+            const Json* row = rowOf(t, "lvCorrespond", target);
+            return row && row->value("texts", Json::array()).size() > 1 && (*row)["texts"][1].get<std::string>() == column;
+        });
+        if (HasFailure()) return;
+    }
+    ClickNamed("btnNext", "frmImportWizard");
+    TScreen result = WaitFor("the import's result", [](const TScreen& sc) {
+        const Json* count = sc.Named("lblResults2", sc.Window("frmImportWizard"));
+        return count && TextOf(*count) == "2";
+    });
+    EXPECT_EQ(TextOf(*result.Named("lblResults", result.Window("frmImportWizard"))), "Passwords successfully imported!");
+    Screenshot("import-result");
+    ClickNamed("btnNext", "frmImportWizard");
+    WaitForWindowGone("frmImportWizard");
+
+    // The imported entry, found by the quick search.
+    FillNamed("edtSearch", "Mail Box", "frmPassMain");
+    WaitFor("the imported entry", [&](const TScreen& sc) { return EntryRow(sc, "Mail Box") && !EntryRow(sc, "Bank Login"); });
+    Save();
+    {
+        std::unique_ptr<TPassFile> db;
+        ASSERT_NO_THROW(db = ReadDatabase(DatabasePath(), kMasterPassword));
+        const TInfo2Item* mail = FindEntry(db->Passwords, "Mail Box");
+        ASSERT_NE(mail, nullptr);
+        EXPECT_EQ(mail->GetLogin(), "joe");
+        EXPECT_EQ(mail->GetPass(), "mail-s3cret");
+        EXPECT_EQ(mail->GetURL(), "https://mail.example");
+        ASSERT_NE(FindEntry(db->Passwords, "Bank Login"), nullptr);
+    }
+    FillNamed("edtSearch", "", "frmPassMain");
+    Keys("Escape");
+    ClickFolder("Home");
+    WaitFor("the entries of the root", [&](const TScreen& sc) { return EntryRow(sc, "Bank Login") != nullptr; });
+
+    // Out again as CSV, after the master password once more.
+    PickMenu("frmPassMain", {"Tools", "Export"});
+    WaitForActive("frmAskPassword");
+    Type(kMasterPassword);
+    Keys("Return");
+    WaitForActive("frmExportWizard");
+    ChooseComboItem("cbFormat", 1, "frmExportWizard");
+    const std::string target = Dir / "out.csv";
+    FillNamed("edtSource", target, "frmExportWizard");
+    for (const char* page : {"tsEntries", "tsCSV", "tsFinish"}) {
+        ClickNamed("btnNext", "frmExportWizard");
+        WaitFor(std::string("the export's page ") + page,
+                [&](const TScreen& sc) { return sc.Named(page, sc.Window("frmExportWizard")) != nullptr; });
+        if (HasFailure()) return;
+    }
+    TScreen done = Snapshot();
+    const Json* resultText = done.Named("lblResults", done.Window("frmExportWizard"));
+    ASSERT_NE(resultText, nullptr) << done.Text();
+    EXPECT_EQ(TextOf(*resultText), "Entries successfully exported to CSV format.");
+    if (const Json* show = done.Named("chkShowTheFile"); show && (*show)["checked"].get<bool>())
+        ClickNamed("chkShowTheFile", "frmExportWizard");
+    ClickNamed("btnNext", "frmExportWizard");
+    WaitForWindowGone("frmExportWizard");
+    const std::string exported = FileBytes(target);
+    EXPECT_NE(exported.find("Mail Box"), std::string::npos) << exported;
+    EXPECT_NE(exported.find("mail-s3cret"), std::string::npos) << exported;
+    EXPECT_NE(exported.find("Bank Login"), std::string::npos) << exported;
+    struct stat st {};
+    ASSERT_EQ(stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    PickMenu("frmPassMain", {"File", "Exit"});
+    EXPECT_EQ(WaitProgramEnd(), 0);
 }
 
 TEST_F(Roads, AKillMidSessionKeepsTheRecentListTheSettingsAndTheDatabase) {

@@ -10,6 +10,11 @@ bool IsBlank(char c) {
 }
 }  // namespace
 
+std::string_view CRLFOrLineFeed(std::string_view text) {
+    if (text.find("\r\n") == std::string_view::npos && text.find('\n') != std::string_view::npos) return "\n";
+    return "\r\n";
+}
+
 TCSVStringList::~TCSVStringList() {
     Clear();
 }
@@ -28,7 +33,7 @@ void TCSVStringList::SetText(std::string text) {
     Clear();
     FText = std::move(text);
     const std::string_view s = FText;
-    const std::string_view lineBreak = FLineBreak;
+    const std::string_view lineBreak = FLineBreak == "\r\n" ? CRLFOrLineFeed(s) : std::string_view(FLineBreak);
     const char first = lineBreak[0];
     size_t start = 0;
     int lineNumber = 1, startLineNumber = 1;

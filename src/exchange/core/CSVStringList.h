@@ -9,6 +9,11 @@
 
 namespace nv {
 
+// The records' line break of a text read as CR LF lines: a line feed when
+// the text has line feeds and no CR LF (a file saved with Unix line ends),
+// else CR LF, so that a lone line feed inside a CR LF record stays in it.
+std::string_view CRLFOrLineFeed(std::string_view text);
+
 class TCSVStringList {
 public:
     TCSVStringList() = default;
@@ -16,7 +21,8 @@ public:
     TCSVStringList(const TCSVStringList&) = delete;
     TCSVStringList& operator=(const TCSVStringList&) = delete;
 
-    // CR LF by default; an empty line break is taken as CR LF.
+    // CR LF by default; an empty line break is taken as CR LF. With CR LF, a
+    // text that holds line feeds but no CR LF is split at its line feeds.
     void SetLineBreak(std::string_view lineBreak);
     const std::string& LineBreak() const { return FLineBreak; }
 

@@ -48,12 +48,13 @@ TInfo2Items& FolderIn(TInfo2Items& items, std::string_view name, TDateTime creat
 class TRecordRun {
 public:
     TRecordRun(std::string_view text, const TImportOptions& options, TImportResult& result)
-        : FText(text), FOptions(options), FResult(result) {}
+        : FText(text), FOptions(options), FResult(result), FLineBreak(CRLFOrLineFeed(text)) {}
 
     // A CR LF line, or a record that quotes may carry across line feeds.
     std::string Next(bool crlfLines) {
         const size_t start = FPosition;
-        std::string record = crlfLines ? ReadCRLFLine(FText, FPosition) : ReadCSVRecord(FText, FPosition, '"');
+        std::string record =
+            crlfLines ? ReadCRLFLine(FText, FPosition, FLineBreak) : ReadCSVRecord(FText, FPosition, '"');
         FAt = FLine;
         for (size_t i = start; i < FPosition; ++i)
             if (FText[i] == '\n') ++FLine;
@@ -93,6 +94,7 @@ private:
     std::string_view FText;
     const TImportOptions& FOptions;
     TImportResult& FResult;
+    std::string_view FLineBreak;
     size_t FPosition = 0;
     int FLine = 1;
     int FAt = 1;
@@ -129,15 +131,15 @@ bool IsOneOf(std::string_view name, std::initializer_list<std::string_view> name
 
 }  // namespace
 
-std::string ReadCRLFLine(std::string_view text, size_t& position) {
+std::string ReadCRLFLine(std::string_view text, size_t& position, std::string_view lineBreak) {
     if (position >= text.size()) {
         position = text.size();
         return {};
     }
-    const size_t pair = text.find("\r\n", position);
+    const size_t pair = text.find(lineBreak, position);
     const size_t end = pair == std::string_view::npos ? text.size() : pair;
     std::string line(text.substr(position, end - position));
-    position = pair == std::string_view::npos ? text.size() : pair + 2;
+    position = pair == std::string_view::npos ? text.size() : pair + lineBreak.size();
     return line;
 }
 

@@ -14,8 +14,9 @@ namespace nv {
 class TInfo2Items;
 
 // The next line from position (0-based, moved behind it): up to the next
-// CR LF, or the rest of the text when no CR LF follows. Empty at the end.
-std::string ReadCRLFLine(std::string_view text, size_t& position);
+// line break (CR LF unless given), or the rest of the text when none
+// follows. Empty at the end.
+std::string ReadCRLFLine(std::string_view text, size_t& position, std::string_view lineBreak = "\r\n");
 
 // The sub-entries of the folder of that name in the list (ASCII case
 // ignored), a new folder when the list has none; the list itself for an

@@ -14,7 +14,7 @@ bool ReadDigits(std::string_view text, size_t from, size_t count, int& value) {
     return true;
 }
 
-TDateTime ParseISODateTime(std::string_view text) {
+TDateTime ParseImportISODateTime(std::string_view text) {
     int y, m, d, h, n, s;
     if (!ReadDigits(text, 0, 4, y) || !ReadDigits(text, 5, 2, m) || !ReadDigits(text, 8, 2, d) ||
         !ReadDigits(text, 11, 2, h) || !ReadDigits(text, 14, 2, n) || !ReadDigits(text, 17, 2, s))

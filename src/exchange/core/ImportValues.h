@@ -22,7 +22,7 @@ bool ReadDigits(std::string_view text, size_t from, size_t count, int& value);
 // Year, month, day, hour, minute and second at the positions of
 // "yyyy-mm-ddThh:nn:ss"; the characters between them and anything after are
 // not looked at. 0 when the digits name no date and time.
-TDateTime ParseISODateTime(std::string_view text);
+TDateTime ParseImportISODateTime(std::string_view text);
 
 // The lines of a text, split at CR LF, LF or CR; a last line break ends the
 // last line.

@@ -168,8 +168,8 @@ TInfo2Item& AddFolder(TInfo2Items& list, const xmlNode* record, TSourceIds& ids)
     TInfo2Item& folder = list.Add();
     folder.SetIsGroup(true);
     folder.ID = X::Attribute(record, "Name");
-    folder.Created = ParseISODateTime(X::Attribute(record, "CreatedDate"));
-    folder.SetCDate(ParseISODateTime(X::Attribute(record, "ModifiedDate")));
+    folder.Created = ParseImportISODateTime(X::Attribute(record, "CreatedDate"));
+    folder.SetCDate(ParseImportISODateTime(X::Attribute(record, "ModifiedDate")));
     ids.FolderId[&folder] = NumberOf(X::Attribute(record, "ID"));
     ids.ParentId[&folder] = NumberOf(X::Attribute(record, "ParentID"));
     return folder;
@@ -180,8 +180,8 @@ void AddAccount(TInfo2Items& list, const xmlNode* record, const xmlNode* logins,
     entry.ID = X::Attribute(record, "Name");
     entry.Template = kLoginSequence;
     ids.ParentId[&entry] = NumberOf(X::Attribute(record, "ParentID"));
-    entry.Created = ParseISODateTime(X::Attribute(record, "CreatedDate"));
-    entry.SetCDate(ParseISODateTime(X::Attribute(record, "ModifiedDate")));
+    entry.Created = ParseImportISODateTime(X::Attribute(record, "CreatedDate"));
+    entry.SetCDate(ParseImportISODateTime(X::Attribute(record, "ModifiedDate")));
     entry.SetURL(X::Attribute(record, "Link"));
     entry.SetComment(X::Attribute(record, "Comments"));
     const int64_t days = NumberOf(X::Attribute(record, "ExpirationDays"));
@@ -243,8 +243,8 @@ void AddMemo(TInfo2Items& list, const xmlNode* record, std::string_view encoding
     entry.SetInfoClass(icInformation);
     entry.ID = X::Attribute(record, "Name");
     ids.ParentId[&entry] = NumberOf(X::Attribute(record, "ParentID"));
-    entry.Created = ParseISODateTime(X::Attribute(record, "CreatedDate"));
-    entry.SetCDate(ParseISODateTime(X::Attribute(record, "ModifiedDate")));
+    entry.Created = ParseImportISODateTime(X::Attribute(record, "CreatedDate"));
+    entry.SetCDate(ParseImportISODateTime(X::Attribute(record, "ModifiedDate")));
     SetField(entry, 0, DecodeHexBytes(Trim(X::Text(record)), encoding));
 }
 

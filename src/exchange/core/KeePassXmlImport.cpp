@@ -293,7 +293,7 @@ private:
     }
 
     static TDateTime TimeOf(const TKeePassItem& item, TKeePassTime time) {
-        return UtcToLocal(ParseISODateTime(Trim(item.Times[time])));
+        return UtcToLocal(ParseImportISODateTime(Trim(item.Times[time])));
     }
 
     // Missing values read as 0, also for a missing Times element.

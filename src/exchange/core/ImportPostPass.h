@@ -1,0 +1,17 @@
+// What every import does with the entries it read before they can go into
+// the open database.
+#pragma once
+
+namespace nv {
+
+class TInfo2Items;
+class TPassFile;
+
+// From the last item to the first, at every level: an item whose fingerprint
+// the database holds is dropped with everything below it when skipDuplicates
+// is set, else it gets a new fingerprint, as does one without a fingerprint;
+// an entry with a user name and a password but no auto-complete sequence
+// gets "<USER><TAB><PASS><ENTER>". database may be null (nothing is known).
+void PrepareImportedItems(TInfo2Items& items, const TPassFile* database, bool skipDuplicates);
+
+}  // namespace nv
