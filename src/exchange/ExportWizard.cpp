@@ -36,6 +36,7 @@
 #include "database/format/XMLExport.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"
+#include "gui/DialogButtons.h"
 #include "gui/EntryTexts.h"
 #include "gui/MainWindowServices.h"
 #include "gui/Storage.h"
@@ -268,23 +269,11 @@ TfrmExportWizard::TfrmExportWizard(TSession& session, TInfo2Items& items, QWidge
     }
     for (QWidget* page : {welcome, entries, csv, finish}) PageControl->addWidget(page);
 
-    btnBack = NewNamed<QPushButton>(this, "btnBack");
-    btnNext = NewNamed<QPushButton>(this, "btnNext");
-    btnCancel = NewNamed<QPushButton>(this, "btnCancel");
-    btnNext->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btnBack);
-    buttons->addWidget(btnNext);
-    buttons->addWidget(btnCancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PageControl, 1);
-    layout->addLayout(buttons);
+    SetWizardFrame(this, PageControl, btnBack, btnNext, btnCancel);
 
     connect(btnNext, &QPushButton::clicked, this, [this] { btnNextClick(); });
     connect(btnBack, &QPushButton::clicked, this, [this] { btnBackClick(); });
     connect(PageControl, &QStackedWidget::currentChanged, this, [this] { UpdateActions(); });
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnBrowse, &QPushButton::clicked, this, [this] { btnBrowseClick(); });
     connect(cbFormat, &QComboBox::currentIndexChanged, this, [this] { cbFormatChange(); });
     connect(edtSource, &QComboBox::editTextChanged, this, [this] { UpdateActions(); });

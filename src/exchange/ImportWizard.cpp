@@ -33,6 +33,7 @@
 #include "exchange/core/ImportSource.h"
 #include "exchange/core/MappedCSVImport.h"
 #include "exchange/core/PasswordFileImport.h"
+#include "gui/DialogButtons.h"
 #include "gui/EntryTexts.h"
 #include "gui/MainWindowServices.h"
 #include "gui/ProgressWindow.h"
@@ -244,23 +245,11 @@ TfrmImportWizard::TfrmImportWizard(TSession& session, QWidget* parent)
     }
     for (QWidget* page : {welcome, csv, finish}) PageControl->addWidget(page);
 
-    btnBack = NewNamed<QPushButton>(this, "btnBack");
-    btnNext = NewNamed<QPushButton>(this, "btnNext");
-    btnCancel = NewNamed<QPushButton>(this, "btnCancel");
-    btnNext->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btnBack);
-    buttons->addWidget(btnNext);
-    buttons->addWidget(btnCancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PageControl, 1);
-    layout->addLayout(buttons);
+    SetWizardFrame(this, PageControl, btnBack, btnNext, btnCancel);
 
     connect(btnNext, &QPushButton::clicked, this, [this] { btnNextClick(); });
     connect(btnBack, &QPushButton::clicked, this, [this] { btnBackClick(); });
     connect(PageControl, &QStackedWidget::currentChanged, this, [this] { UpdateActions(); });
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnBrowse, &QPushButton::clicked, this, [this] { btnBrowseClick(); });
     connect(btnLeftToRight, &QPushButton::clicked, this, [this] { btnLeftToRightClick(); });
     connect(btnRightToLeft, &QPushButton::clicked, this, [this] { btnRightToLeftClick(); });

@@ -559,6 +559,40 @@ void TfrmVirtualKbd::ReleaseModifiers() {
     if (any) Recaption();
 }
 
+bool TfrmVirtualKbd::LatchModifier(uint16_t code) {
+    switch (code) {
+        case 0x10:  // Shift
+            FShiftDown = !FShiftDown;
+            FCtrlDown = FAltDown = false;
+            break;
+        case 0x11:  // Ctrl
+            FCtrlDown = !FCtrlDown;
+            if (!FCtrlDown) FAltDown = false;
+            break;
+        case 0x12:  // Alt
+            FAltDown = !FAltDown;
+            if (!FAltDown) FCtrlDown = false;
+            break;
+        case kAltGr:
+            if (FCtrlDown && FAltDown)
+                FCtrlDown = FAltDown = false;
+            else
+                FCtrlDown = FAltDown = true;
+            break;
+        case 0x14:  // Caps Lock
+            if (FPressCapsLock() && FCapsLockState() >= 0)
+                FCapsDown = FCapsLockState() == 1;
+            else
+                FCapsDown = !FCapsDown;
+            Recaption();
+            ReleaseModifiers();
+            return true;
+        default: return false;
+    }
+    Recaption();
+    return true;
+}
+
 void TfrmVirtualKbd::SendSpecialKey(uint16_t code) {
     static const std::pair<uint16_t, int> kQtKeys[] = {
         {0x08, Qt::Key_Backspace}, {0x09, Qt::Key_Tab},   {0x0D, Qt::Key_Return}, {0x21, Qt::Key_PageUp},
@@ -593,41 +627,9 @@ void TfrmVirtualKbd::KeyClick(QToolButton* key) {
             ReleaseModifiers();
             return;
         }
-        switch (code) {
-            case 0x10:
-                FShiftDown = !FShiftDown;
-                FCtrlDown = FAltDown = false;
-                Recaption();
-                activateWindow();
-                return;
-            case 0x11:
-                FCtrlDown = !FCtrlDown;
-                if (!FCtrlDown) FAltDown = false;
-                Recaption();
-                activateWindow();
-                return;
-            case 0x12:
-                FAltDown = !FAltDown;
-                if (!FAltDown) FCtrlDown = false;
-                Recaption();
-                activateWindow();
-                return;
-            case kAltGr:
-                if (FCtrlDown && FAltDown)
-                    FCtrlDown = FAltDown = false;
-                else
-                    FCtrlDown = FAltDown = true;
-                Recaption();
-                return;
-            case 0x14:
-                if (FPressCapsLock() && FCapsLockState() >= 0)
-                    FCapsDown = FCapsLockState() == 1;
-                else
-                    FCapsDown = !FCapsDown;
-                Recaption();
-                ReleaseModifiers();
-                return;
-            default: break;
+        if (LatchModifier(code)) {
+            if (code == 0x10 || code == 0x11 || code == 0x12) activateWindow();
+            return;
         }
         if (special) {
             SendSpecialKey(code);

@@ -158,6 +158,8 @@ private:
     void PlaceDecoys();
     void ApplyPressEffect();
     void SendSpecialKey(uint16_t code);
+    // Shift, Ctrl, Alt, AltGr and Caps Lock latch on the keyboard; false for other keys.
+    bool LatchModifier(uint16_t code);
     QString CharOf(int index);
     void ReleaseModifiers();
     void ShowModifierState();

@@ -149,39 +149,7 @@ void TfrmVirtualKbd::KeyButtonClick(QToolButton* key) {
             if (!ok) Beep();
             return;
         }
-        switch (code) {
-            case vk::Shift:
-                FShiftDown = !FShiftDown;
-                FAltDown = FCtrlDown = false;
-                Recaption();
-                return;
-            case vk::Control:
-                FCtrlDown = !FCtrlDown;
-                if (!FCtrlDown) FAltDown = false;
-                Recaption();
-                return;
-            case vk::Menu:
-                FAltDown = !FAltDown;
-                if (!FAltDown) FCtrlDown = false;
-                Recaption();
-                return;
-            case vkbd::kAltGr:
-                if (FCtrlDown && FAltDown)
-                    FCtrlDown = FAltDown = false;
-                else
-                    FCtrlDown = FAltDown = true;
-                Recaption();
-                return;
-            case vk::Capital:
-                if (FPressCapsLock() && FCapsLockState() >= 0)
-                    FCapsDown = FCapsLockState() == 1;
-                else
-                    FCapsDown = !FCapsDown;
-                Recaption();
-                ReleaseModifiers();
-                return;
-            default: break;
-        }
+        if (LatchModifier(code)) return;
         // A shortcut's key shows no character (Ctrl makes control codes): its plain one counts.
         const bool shortcut = FCtrlDown != FAltDown;
         const bool typable = shortcut ? FLayout && FLayout->Available() &&
