@@ -11,7 +11,7 @@ packages=(
     libgl-dev xvfb xauth dbus fonts-dejavu-core
     libx11-dev libx11-xcb-dev libxtst-dev libxkbcommon-dev libxkbcommon-x11-dev libxss-dev
     x11-xkb-utils xkb-data dbus-bin
-    openbox xclip imagemagick
+    openbox xclip imagemagick x11-utils
     libkrb5-dev krb5-kdc krb5-admin-server krb5-user
     chromium chromium-driver python3
     keepassxc
