@@ -101,7 +101,7 @@ std::vector<TWiringPoint> ProgramWiring(const TfrmPassMain& window) {
         {"OptionsDialogHooks.SelectCustomBrowser", static_cast<bool>(OptionsDialogHooks().SelectCustomBrowser)},
         {"OptionsDialogHooks.SetAddOnPassword", static_cast<bool>(OptionsDialogHooks().SetAddOnPassword)},
         {"OptionsDialogHooks.ClearAddOnPassword", static_cast<bool>(OptionsDialogHooks().ClearAddOnPassword)},
-        {"OptionsDialogHooks.CustomizeTopBar", static_cast<bool>(OptionsDialogHooks().CustomizeTopBar), "the top bar"},
+        {"OptionsDialogHooks.CustomizeTopBar", static_cast<bool>(OptionsDialogHooks().CustomizeTopBar)},
         {"OptionsDialogHooks.ShowHelp", static_cast<bool>(OptionsDialogHooks().ShowHelp)},
         // DatabaseManagerHooks
         {"DatabaseManagerHooks.CurrentFile", static_cast<bool>(DatabaseManagerHooks().CurrentFile)},
