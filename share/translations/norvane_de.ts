@@ -2584,6 +2584,57 @@ Fehler: %s</translation>
         </message>
     </context>
     <context>
+        <name>TfrmCustomizeTopBar</name>
+        <message id="TfrmCustomizeTopBar.Caption">
+            <source>Customize Top Bar</source>
+            <translation>Top-Bar anpassen</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.lblAvailable">
+            <source>Available toolbar buttons:</source>
+            <translation>Verfügbare Schaltflächen:</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.lblCurrent">
+            <source>Current toolbar buttons:</source>
+            <translation>Aktuelle Schaltflächen:</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.btnAdd">
+            <source>Add -&gt;</source>
+            <translation>Hinzufügen -&gt;</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.btnRemove">
+            <source>&lt;- Remove</source>
+            <translation>&lt;- Entfernen</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.btnClose">
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.btnReset">
+            <source>Reset</source>
+            <translation>Zurücksetzen</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.btnMoveUp">
+            <source>Move Up</source>
+            <translation>Nach oben</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.btnMoveDown">
+            <source>Move Down</source>
+            <translation>Nach unten</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.chkTopBarUserTextButton">
+            <source>User name as text button</source>
+            <translation>Benutzername als Textschaltfläche</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.chkTopBarPasswordTextButton">
+            <source>Password as text button</source>
+            <translation>Passwort als Textschaltfläche</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.lblMaxTextLength">
+            <source>Max. text length:</source>
+            <translation>Max. Textlänge:</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmDocumentEntry</name>
         <message id="TfrmDocumentEntry.Caption">
             <source>Document</source>
@@ -9027,6 +9078,105 @@ Anmeldedaten trotzdem eintragen?</translation>
         <message id="TfrmTANEditor.IDS_4">
             <source>There are %d new TANs in memory. Are you sure you want to cancel all the changes?</source>
             <translation>Es sind %d neue TANs im Speicher. Möchten Sie wirklich alle Änderungen verwerfen?</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmTopBar</name>
+        <message id="TfrmTopBar.acSearch">
+            <source>Search</source>
+            <translation>Suchen</translation>
+        </message>
+        <message id="TfrmTopBar.acOptions">
+            <source>Program Options</source>
+            <translation>Programmoptionen</translation>
+        </message>
+        <message id="TfrmTopBar.acOpenList">
+            <source>Database Manager</source>
+            <translation>Datenbank-Manager</translation>
+        </message>
+        <message id="TfrmTopBar.acSaveList">
+            <source>Save Database</source>
+            <translation>Datenbank speichern</translation>
+        </message>
+        <message id="TfrmTopBar.acNewPassword">
+            <source>New Password</source>
+            <translation>Neues Passwort</translation>
+        </message>
+        <message id="TfrmTopBar.acModifyPassword">
+            <source>Modify Password</source>
+            <translation>Passwort bearbeiten</translation>
+        </message>
+        <message id="TfrmTopBar.tbGlobalFields">
+            <source>Global custom fields</source>
+            <translation>Globale benutzerdefinierte Felder</translation>
+        </message>
+        <message id="TfrmTopBar.tbFavorites">
+            <source>Favorites</source>
+            <translation>Favoriten</translation>
+        </message>
+        <message id="TfrmTopBar.acUser">
+            <source>Username</source>
+            <translation>Benutzername</translation>
+        </message>
+        <message id="TfrmTopBar.acPassword">
+            <source>Password</source>
+            <translation>Passwort</translation>
+        </message>
+        <message id="TfrmTopBar.tbCustomFields">
+            <source>Custom fields</source>
+            <translation>Benutzerdefinierte Felder</translation>
+        </message>
+        <message id="TfrmTopBar.tbTAN">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmTopBar.acCopyURL">
+            <source>Copy URL</source>
+            <translation>URL kopieren</translation>
+        </message>
+        <message id="TfrmTopBar.acPartialPassword">
+            <source>Partial Password</source>
+            <translation>Teilpasswort</translation>
+        </message>
+        <message id="TfrmTopBar.acInsertData">
+            <source>Insert Data</source>
+            <translation>Daten einfügen</translation>
+        </message>
+        <message id="TfrmTopBar.tbSuggest">
+            <source>Suggest</source>
+            <translation>Vorschlagen</translation>
+        </message>
+        <message id="TfrmTopBar.acOpenURL">
+            <source>Open URL</source>
+            <translation>URL öffnen</translation>
+        </message>
+        <message id="TfrmTopBar.acRandom">
+            <source>Password Generator</source>
+            <translation>Passwortgenerator</translation>
+        </message>
+        <message id="TfrmTopBar.acAutocomplete">
+            <source>Auto-complete</source>
+            <translation>Automatisch ausfüllen</translation>
+        </message>
+        <message id="TfrmTopBar.acProtectedLogin">
+            <source>Protected Sign-On</source>
+            <translation>Geschützte Anmeldung</translation>
+        </message>
+        <message id="TfrmTopBar.acRestore">
+            <source>Restore</source>
+            <translation>Wiederherstellen</translation>
+        </message>
+        <message id="TfrmTopBar.acLock">
+            <source>Lock</source>
+            <translation>Sperren</translation>
+        </message>
+        <message id="TfrmTopBar.acMinimize">
+            <source>Minimize</source>
+            <translation>Minimieren</translation>
+        </message>
+        <message id="TfrmTopBar.acClose">
+            <source>Close</source>
+            <translation>Schließen</translation>
         </message>
     </context>
     <context>

@@ -2,16 +2,19 @@
 // update address (its three pages), the extension password, the permission prompt, the store-password
 // prompt of the file tools and the custom browsers.
 #include <QCommandLinkButton>
+#include <QListWidget>
 #include <QTreeWidget>
 
 #include "Screens.h"
 #include "browser/AddPassword.h"
 #include "browser/CustomBrowser.h"
 #include "browser/CustomBrowsers.h"
+#include "browser/CustomizeTopBar.h"
 #include "browser/ExternalPassword.h"
 #include "browser/Permission.h"
 #include "browser/SelectPassword.h"
 #include "browser/StorePassword.h"
+#include "browser/TopBarToolbar.h"
 #include "browser/UpdatePassword.h"
 #include "browser/UpdateURL.h"
 #include "database/model/Info2Item.h"
@@ -78,82 +81,114 @@ QWidget* OpenUpdateURL(int page) {
     return w;
 }
 
-const TScreenRegistration kSelect({"TfrmSelectPassword", [] {
+const TScreenRegistration kSelect({"TfrmSelectPassword",
+                                   [] {
                                        auto* w = new TfrmSelectPassword;
                                        w->SetEntries(SampleEntries());
                                        w->show();
                                        return w;
-                                   }, {}});
-const TScreenRegistration kAdd({"TfrmAddPassword", [] {
+                                   },
+                                   {}});
+const TScreenRegistration kAdd({"TfrmAddPassword",
+                                [] {
                                     auto* w = PromptsWithDatabase<TfrmAddPassword>();
                                     w->SetInfoItem(&CapturedLogin());
                                     w->show();
                                     return w;
-                                }, {}});
-const TScreenRegistration kUpdate({"TfrmUpdatePassword", [] {
+                                },
+                                {}});
+const TScreenRegistration kUpdate({"TfrmUpdatePassword",
+                                   [] {
                                        auto* w = new TfrmUpdatePassword;
                                        w->SetInfoItem(SampleEntries()[1]);
                                        w->show();
                                        return w;
-                                   }, {}});
-const TScreenRegistration kPermission({"TfrmPermission", [] {
+                                   },
+                                   {}});
+const TScreenRegistration kPermission({"TfrmPermission",
+                                       [] {
                                            auto* w = new TfrmPermission;
                                            w->PrepareCaller(QStringLiteral("/usr/bin/python3.11"), 4242,
                                                             QStringLiteral("Mail"), true);
                                            w->show();
                                            return w;
-                                       }, {}});
+                                       },
+                                       {}});
 const TScreenRegistration kUpdateURL0({"TfrmUpdateURL-choice", [] { return OpenUpdateURL(0); }, {}});
 const TScreenRegistration kUpdateURL1({"TfrmUpdateURL-associate", [] { return OpenUpdateURL(1); }, {}});
 const TScreenRegistration kUpdateURL2({"TfrmUpdateURL-new", [] { return OpenUpdateURL(2); }, {}});
-const TScreenRegistration kExternalSet({"TfrmExternalPassword-set", [] {
-                                            auto* w = new TfrmExternalPassword;
-                                            w->PrepareSet(QStringLiteral(
-                                                "An incoming connection from chrome-extension://abcdefghijklmnop was blocked."));
-                                            w->show();
-                                            return w;
-                                        }, {}});
-const TScreenRegistration kExternalClear({"TfrmExternalPassword-clear", [] {
+const TScreenRegistration kExternalSet(
+    {"TfrmExternalPassword-set",
+     [] {
+         auto* w = new TfrmExternalPassword;
+         w->PrepareSet(QStringLiteral("An incoming connection from chrome-extension://abcdefghijklmnop was blocked."));
+         w->show();
+         return w;
+     },
+     {}});
+const TScreenRegistration kExternalClear({"TfrmExternalPassword-clear",
+                                          [] {
                                               auto* w = new TfrmExternalPassword;
                                               w->PrepareClear();
                                               w->show();
                                               return w;
-                                          }, {}});
+                                          },
+                                          {}});
 
 TInfo2Item& FilesEntry() {
     static TInfo2Item item;
     item.ID = "Tax return 2025.pdf.pwde";
     item.SetInfoClass(icEncryptedFile);
     item.SetPass("Tr0ub4dor&3");
-    item.Fields.AddFiles("/home/anna/Documents/Tax/Tax return 2025.pdf.pwde\n"
-                         "/home/anna/Documents/Tax/Receipts 2025.zip.pwde\n");
+    item.Fields.AddFiles(
+        "/home/anna/Documents/Tax/Tax return 2025.pdf.pwde\n"
+        "/home/anna/Documents/Tax/Receipts 2025.zip.pwde\n");
     return item;
 }
 
-const TScreenRegistration kStore({"TfrmStorePassword", [] {
+const TScreenRegistration kStore({"TfrmStorePassword",
+                                  [] {
                                       auto* w = new TfrmStorePassword(PromptsSampleDatabase());
                                       w->SetInfoItem(&FilesEntry());
                                       w->show();
                                       return w;
-                                  }, {}});
-const TScreenRegistration kCustomBrowsers({"TfrmCustomBrowsers", [] {
+                                  },
+                                  {}});
+const TScreenRegistration kCustomBrowsers({"TfrmCustomBrowsers",
+                                           [] {
                                                TStringList browsers;
                                                browsers.Add("Firefox Developer Edition=/opt/firefox-dev/firefox");
-                                               browsers.Add("Chromium (work profile)=" +
-                                                            CustomBrowserValue("/usr/bin/chromium", "--profile-directory=Work"));
+                                               browsers.Add(
+                                                   "Chromium (work profile)=" +
+                                                   CustomBrowserValue("/usr/bin/chromium", "--profile-directory=Work"));
                                                auto* w = new TfrmCustomBrowsers;
                                                w->SetBrowsers(browsers);
                                                w->SelectBrowser(browsers.Names(1), browsers.ValueFromIndex(1));
                                                w->show();
                                                return w;
-                                           }, {}});
-const TScreenRegistration kCustomBrowser({"TfrmCustomBrowser", [] {
+                                           },
+                                           {}});
+const TScreenRegistration kCustomBrowser({"TfrmCustomBrowser",
+                                          [] {
                                               auto* w = new TfrmCustomBrowser;
-                                              w->SetBrowser("Chromium (work profile)",
-                                                            CustomBrowserValue("/usr/bin/chromium", "--profile-directory=Work"));
+                                              w->SetBrowser(
+                                                  "Chromium (work profile)",
+                                                  CustomBrowserValue("/usr/bin/chromium", "--profile-directory=Work"));
                                               w->show();
                                               return w;
-                                          }, {}});
+                                          },
+                                          {}});
+const TScreenRegistration kCustomizeTopBar({"TfrmCustomizeTopBar",
+                                            [] {
+                                                static TTopBarToolbarEdit toolbar;
+                                                toolbar.Order = ToolbarFromTable(DefaultTopBarSlots, false);
+                                                auto* w = new TfrmCustomizeTopBar;
+                                                w->LoadButtons(toolbar);
+                                                w->lbCurrent->setCurrentRow(1);
+                                                w->show();
+                                                return w;
+                                            },
+                                            {}});
 
 }  // namespace
 
