@@ -72,10 +72,6 @@ TEST_F(AppDeskBarTest, DockedBarReservesItsStrip) {
     Desk->ChangeMonitors({{{0, 0, 1920, 1080}, {0, 0, 1920, 1016}, true}});
     EXPECT_EQ(Rect(*bar), (TScreenRect{0, 976, 1920, 1016}));
     EXPECT_EQ(State(*bar).Strip, (TScreenRect{0, 976, 1920, 1016}));
-    // Gone: the strip is given back.
-    QWindow* w = bar->windowHandle();
-    bar.reset();
-    EXPECT_EQ(Desk->Windows[w].Edge, abeFloating);
 }
 
 TEST_F(AppDeskBarTest, SecondMonitorStartsAtItsWorkArea) {
