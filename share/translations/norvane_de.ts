@@ -6195,6 +6195,10 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
     </context>
     <context>
         <name>TfrmPassMain</name>
+        <message id="TfrmPassMain.IDS_181">
+            <source>User name</source>
+            <translation>Benutzername</translation>
+        </message>
         <message id="TfrmPassMain.IDS_43">
             <source>WebSocket server on port %d could not start. Error:</source>
             <translation>Der WebSocket-Server auf Port %d konnte nicht starten. Fehler:</translation>
@@ -6215,6 +6219,10 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <source>Error updating item on server.</source>
             <translation>Fehler beim Aktualisieren des Eintrags auf dem Server.</translation>
         </message>
+        <message id="TfrmPassMain.IDS_49">
+            <source>Do not show this warning again.</source>
+            <translation>Diese Warnung nicht mehr anzeigen.</translation>
+        </message>
         <message id="TfrmPassMain.IDS_749">
             <source>Shortcut to %s</source>
             <translation>Verknüpfung mit %s</translation>
@@ -6234,130 +6242,6 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
         <message id="TfrmPassMain.txtCategoriesRefused">
             <source>The server refused these category changes:</source>
             <translation>Der Server hat diese Änderungen der Kategorien abgelehnt:</translation>
-        </message>
-        <message id="TfrmPassMain.acUpGroup">
-            <source>Up one level</source>
-            <translation>Eine Ebene nach oben</translation>
-        </message>
-        <message id="TfrmPassMain.acBackGroup">
-            <source>Back</source>
-            <translation>Zurück</translation>
-        </message>
-        <message id="TfrmPassMain.acForwardGroup">
-            <source>Forward</source>
-            <translation>Vorwärts</translation>
-        </message>
-        <message id="TfrmPassMain.acExpandAll">
-            <source>Expand</source>
-            <translation>Aufklappen</translation>
-        </message>
-        <message id="TfrmPassMain.acCollapseAll">
-            <source>Collapse</source>
-            <translation>Zuklappen</translation>
-        </message>
-        <message id="TfrmPassMain.miSortGroup">
-            <source>Sort by</source>
-            <translation>Sortieren nach</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupNone">
-            <source>Custom order</source>
-            <translation>Eigene Reihenfolge</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupName">
-            <source>Name</source>
-            <translation>Name</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupCategory">
-            <source>Category</source>
-            <translation>Kategorie</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupAsc">
-            <source>Ascending</source>
-            <translation>Aufsteigend</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupDesc">
-            <source>Descending</source>
-            <translation>Absteigend</translation>
-        </message>
-        <message id="TfrmPassMain.acFavorites">
-            <source>Favorites</source>
-            <translation>Favoriten</translation>
-        </message>
-        <message id="TfrmPassMain.acEditCategories">
-            <source>Edit Categories...</source>
-            <translation>Kategorien bearbeiten...</translation>
-        </message>
-        <message id="TfrmPassMain.acOpenPath">
-            <source>Open containing folder</source>
-            <translation>Enthaltenden Ordner öffnen</translation>
-        </message>
-        <message id="TfrmPassMain.acByImportance">
-            <source>Importance</source>
-            <translation>Wichtigkeit</translation>
-        </message>
-        <message id="TfrmPassMain.acByDescription">
-            <source>Description</source>
-            <translation>Beschreibung</translation>
-        </message>
-        <message id="TfrmPassMain.acByNumber">
-            <source>Custom sort</source>
-            <translation>Eigene Sortierung</translation>
-        </message>
-        <message id="TfrmPassMain.acByURL">
-            <source>URL</source>
-            <translation>URL</translation>
-        </message>
-        <message id="TfrmPassMain.acByUsername">
-            <source>Username</source>
-            <translation>Benutzername</translation>
-        </message>
-        <message id="TfrmPassMain.acByPassword">
-            <source>Password</source>
-            <translation>Passwort</translation>
-        </message>
-        <message id="TfrmPassMain.acByType">
-            <source>Type</source>
-            <translation>Typ</translation>
-        </message>
-        <message id="TfrmPassMain.acByModified">
-            <source>Modified</source>
-            <translation>Geändert</translation>
-        </message>
-        <message id="TfrmPassMain.acByExpiring">
-            <source>Expiry date</source>
-            <translation>Ablaufdatum</translation>
-        </message>
-        <message id="TfrmPassMain.acByCategory">
-            <source>Category</source>
-            <translation>Kategorie</translation>
-        </message>
-        <message id="TfrmPassMain.acByComment">
-            <source>Comments</source>
-            <translation>Kommentare</translation>
-        </message>
-        <message id="TfrmPassMain.acByAccessed">
-            <source>Last accessed</source>
-            <translation>Letzter Zugriff</translation>
-        </message>
-        <message id="TfrmPassMain.acSortAsc">
-            <source>Ascending</source>
-            <translation>Aufsteigend</translation>
-        </message>
-        <message id="TfrmPassMain.acSortDesc">
-            <source>Descending</source>
-            <translation>Absteigend</translation>
-        </message>
-        <message id="TfrmPassMain.acGroupNone">
-            <source>No grouping</source>
-            <translation>Keine Gruppierung</translation>
-        </message>
-        <message id="TfrmPassMain.acGroupType">
-            <source>Group by type</source>
-            <translation>Nach Typ gruppieren</translation>
-        </message>
-        <message id="TfrmPassMain.acGroupCategory">
-            <source>Group by category</source>
-            <translation>Nach Kategorie gruppieren</translation>
         </message>
         <message id="TfrmPassMain.IDS_923">
             <source>Recycle Bin</source>
@@ -6427,6 +6311,42 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <source>My Passwords</source>
             <translation>Meine Passwörter</translation>
         </message>
+        <message id="TfrmPassMain.IDS_CouldNotDeleteObjects">
+            <source>Could not delete one or more objects. Error:</source>
+            <translation>Ein oder mehrere Objekte konnten nicht gelöscht werden. Fehler:</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_93">
+            <source>This generates new passwords for the selected entries. Are you sure you want to continue?</source>
+            <translation>Dadurch werden neue Passwörter für die ausgewählten Einträge erzeugt. Möchten Sie wirklich fortfahren?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_1a">
+            <source>Error locking the item.</source>
+            <translation>Fehler beim Sperren des Elements.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72">
+            <source>The &quot;Document&quot; entry type requires the PSWE format (version 10.5 or higher).</source>
+            <translation>Der Eintragstyp &quot;Dokument&quot; erfordert das PSWE-Format (Version 10.5 oder höher).</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72b">
+            <source>Do you want to convert your file to PSWE database?</source>
+            <translation>Möchten Sie Ihre Datei in eine PSWE-Datenbank umwandeln?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72A">
+            <source>The database &quot;%s&quot; has been successfully converted.</source>
+            <translation>Die Datenbank &quot;%s&quot; wurde erfolgreich umgewandelt.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_91">
+            <source>Revoke access rights</source>
+            <translation>Zugriffsrechte entziehen</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_92">
+            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
+            <translation>Möchten Sie anderen Benutzern des Norvane Servers den Zugriff auf die ausgewählten Einträge wirklich entziehen?</translation>
+        </message>
+        <message id="TfrmPassMain.txtAccessRevoked">
+            <source>The access rights of the selected entries were revoked.</source>
+            <translation>Die Zugriffsrechte der ausgewählten Einträge wurden entzogen.</translation>
+        </message>
         <message id="TfrmPassMain.IDS_GP">
             <source>Total: %d Folders; %d Entries</source>
             <translation>Gesamt: %d Ordner; %d Einträge</translation>
@@ -6434,30 +6354,6 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
         <message id="TfrmPassMain.txtSelected">
             <source>%d item(s) selected</source>
             <translation>%d Element(e) ausgewählt</translation>
-        </message>
-        <message id="TfrmPassMain.miAddEntry2">
-            <source>New</source>
-            <translation>Neu</translation>
-        </message>
-        <message id="TfrmPassMain.miTANs2">
-            <source>TAN</source>
-            <translation>TAN</translation>
-        </message>
-        <message id="TfrmPassMain.miCustomfields2">
-            <source>Custom fields</source>
-            <translation>Benutzerdefinierte Felder</translation>
-        </message>
-        <message id="TfrmPassMain.miOpenURL2">
-            <source>Open URL with</source>
-            <translation>URL öffnen mit</translation>
-        </message>
-        <message id="TfrmPassMain.miSort2">
-            <source>Sort by</source>
-            <translation>Sortieren nach</translation>
-        </message>
-        <message id="TfrmPassMain.miGrouping2">
-            <source>Group by</source>
-            <translation>Gruppieren nach</translation>
         </message>
         <message id="TfrmPassMain.IDS_NewGroup">
             <source>New Folder</source>
@@ -6507,26 +6403,6 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <source>Microsoft Edge</source>
             <translation>Microsoft Edge</translation>
         </message>
-        <message id="TfrmPassMain.IDS_56">
-            <source>We need your help:</source>
-            <translation>Wir brauchen Ihre Hilfe:</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_57">
-            <source>Please take 5 minutes to complete our survey.</source>
-            <translation>Bitte nehmen Sie sich 5 Minuten Zeit für unsere Umfrage.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_58">
-            <source>Take survey</source>
-            <translation>An Umfrage teilnehmen</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_59">
-            <source>Remind me later</source>
-            <translation>Später erinnern</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_60">
-            <source>Do not ask again</source>
-            <translation>Nicht mehr fragen</translation>
-        </message>
         <message id="TfrmPassMain.IDS_PWDServerSignedIn">
             <source> - [%s] - %s</source>
             <translation> - [%s] - %s</translation>
@@ -6550,6 +6426,38 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
         <message id="TfrmPassMain.IDS_286">
             <source>You are still running the program in the Beginner Mode. Would you like to switch to the Expert Mode and get access to additional features?</source>
             <translation>Sie verwenden das Programm noch im Einsteigermodus. Möchten Sie in den Expertenmodus wechseln und Zugriff auf weitere Funktionen erhalten?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_56">
+            <source>We need your help:</source>
+            <translation>Wir brauchen Ihre Hilfe:</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_57">
+            <source>Please take 5 minutes to complete our survey.</source>
+            <translation>Bitte nehmen Sie sich 5 Minuten Zeit für unsere Umfrage.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_58">
+            <source>Take survey</source>
+            <translation>An Umfrage teilnehmen</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_59">
+            <source>Remind me later</source>
+            <translation>Später erinnern</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_60">
+            <source>Do not ask again</source>
+            <translation>Nicht mehr fragen</translation>
+        </message>
+        <message id="TfrmPassMain.ID_DirError">
+            <source>Directory %s does not exist!</source>
+            <translation>Das Verzeichnis %s existiert nicht!</translation>
+        </message>
+        <message id="TfrmPassMain.ID_NoBackup">
+            <source>Could not create backup file!</source>
+            <translation>Die Sicherungsdatei konnte nicht erstellt werden!</translation>
+        </message>
+        <message id="TfrmPassMain.txtBackup">
+            <source>Backup file created.</source>
+            <translation>Sicherungsdatei erstellt.</translation>
         </message>
         <message id="TfrmPassMain.ID_PassInDic">
             <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
@@ -6779,26 +6687,6 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <source>Active TAN (%s)</source>
             <translation>Aktive TAN (%s)</translation>
         </message>
-        <message id="TfrmPassMain.IDS_78">
-            <source>Active TAN (%s)</source>
-            <translation>Aktive TAN (%s)</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_79">
-            <source>Copy TAN %s to clipboard</source>
-            <translation>TAN %s in die Zwischenablage kopieren</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_80">
-            <source>Edit TAN %s</source>
-            <translation>TAN %s bearbeiten</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_81">
-            <source>Mark TAN %s as used</source>
-            <translation>TAN %s als verbraucht markieren</translation>
-        </message>
-        <message id="TfrmPassMain.txtTANItem">
-            <source>TAN #%s</source>
-            <translation>TAN #%s</translation>
-        </message>
         <message id="TfrmPassMain.txtNoTAN">
             <source>N/A</source>
             <translation>k. A.</translation>
@@ -6811,18 +6699,6 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <source>Remote backup</source>
             <translation>Entfernte Sicherung</translation>
         </message>
-        <message id="TfrmPassMain.ID_DirError">
-            <source>Directory %s does not exist!</source>
-            <translation>Das Verzeichnis %s existiert nicht!</translation>
-        </message>
-        <message id="TfrmPassMain.ID_NoBackup">
-            <source>Could not create backup file!</source>
-            <translation>Die Sicherungsdatei konnte nicht erstellt werden!</translation>
-        </message>
-        <message id="TfrmPassMain.txtBackup">
-            <source>Backup file created.</source>
-            <translation>Sicherungsdatei erstellt.</translation>
-        </message>
         <message id="TfrmPassMain.acDeleteComplete">
             <source>Delete</source>
             <translation>Löschen</translation>
@@ -6830,42 +6706,6 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
         <message id="TfrmPassMain.acRevokeAccess">
             <source>Revoke access</source>
             <translation>Zugriff entziehen</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_CouldNotDeleteObjects">
-            <source>Could not delete one or more objects. Error:</source>
-            <translation>Ein oder mehrere Objekte konnten nicht gelöscht werden. Fehler:</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_93">
-            <source>This generates new passwords for the selected entries. Are you sure you want to continue?</source>
-            <translation>Dadurch werden neue Passwörter für die ausgewählten Einträge erzeugt. Möchten Sie wirklich fortfahren?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_1a">
-            <source>Error locking the item.</source>
-            <translation>Fehler beim Sperren des Elements.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72">
-            <source>The &quot;Document&quot; entry type requires the PSWE format (version 10.5 or higher).</source>
-            <translation>Der Eintragstyp &quot;Dokument&quot; erfordert das PSWE-Format (Version 10.5 oder höher).</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72b">
-            <source>Do you want to convert your file to PSWE database?</source>
-            <translation>Möchten Sie Ihre Datei in eine PSWE-Datenbank umwandeln?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72A">
-            <source>The database &quot;%s&quot; has been successfully converted.</source>
-            <translation>Die Datenbank &quot;%s&quot; wurde erfolgreich umgewandelt.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_91">
-            <source>Revoke access rights</source>
-            <translation>Zugriffsrechte entziehen</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_92">
-            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
-            <translation>Möchten Sie anderen Benutzern des Norvane Servers den Zugriff auf die ausgewählten Einträge wirklich entziehen?</translation>
-        </message>
-        <message id="TfrmPassMain.txtAccessRevoked">
-            <source>The access rights of the selected entries were revoked.</source>
-            <translation>Die Zugriffsrechte der ausgewählten Einträge wurden entzogen.</translation>
         </message>
         <message id="TfrmPassMain.acExpertMode">
             <source>Expert mode</source>
@@ -6954,30 +6794,6 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
         <message id="TfrmPassMain.acServerRefresh">
             <source>Refresh</source>
             <translation>Aktualisieren</translation>
-        </message>
-        <message id="TfrmPassMain.acSupport">
-            <source>Online support</source>
-            <translation>Online-Support</translation>
-        </message>
-        <message id="TfrmPassMain.acNVOnline">
-            <source>Home page</source>
-            <translation>Homepage</translation>
-        </message>
-        <message id="TfrmPassMain.txtReadOnly">
-            <source>[Read Only]</source>
-            <translation>[Schreibgeschützt]</translation>
-        </message>
-        <message id="TfrmPassMain.ID_CustomMode">
-            <source>Custom Mode</source>
-            <translation>Benutzerdefinierter Modus</translation>
-        </message>
-        <message id="TfrmPassMain.ID_ExpertMode">
-            <source>Expert Mode</source>
-            <translation>Expertenmodus</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_49">
-            <source>Do not show this warning again.</source>
-            <translation>Diese Warnung nicht mehr anzeigen.</translation>
         </message>
         <message id="TfrmPassMain.acPrintFolder">
             <source>Print</source>
@@ -7111,25 +6927,161 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
             <source>Uploading to this kind of location is not available in this version.</source>
             <translation>Das Hochladen an diese Art von Speicherort ist in dieser Version nicht verfügbar.</translation>
         </message>
+        <message id="TfrmPassMain.acSupport">
+            <source>Online support</source>
+            <translation>Online-Support</translation>
+        </message>
+        <message id="TfrmPassMain.acNVOnline">
+            <source>Home page</source>
+            <translation>Homepage</translation>
+        </message>
+        <message id="TfrmPassMain.txtReadOnly">
+            <source>[Read Only]</source>
+            <translation>[Schreibgeschützt]</translation>
+        </message>
+        <message id="TfrmPassMain.ID_CustomMode">
+            <source>Custom Mode</source>
+            <translation>Benutzerdefinierter Modus</translation>
+        </message>
+        <message id="TfrmPassMain.ID_ExpertMode">
+            <source>Expert Mode</source>
+            <translation>Expertenmodus</translation>
+        </message>
+        <message id="TfrmPassMain.acUpGroup">
+            <source>Up one level</source>
+            <translation>Eine Ebene nach oben</translation>
+        </message>
+        <message id="TfrmPassMain.acBackGroup">
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message id="TfrmPassMain.acForwardGroup">
+            <source>Forward</source>
+            <translation>Vorwärts</translation>
+        </message>
+        <message id="TfrmPassMain.acExpandAll">
+            <source>Expand</source>
+            <translation>Aufklappen</translation>
+        </message>
+        <message id="TfrmPassMain.acCollapseAll">
+            <source>Collapse</source>
+            <translation>Zuklappen</translation>
+        </message>
+        <message id="TfrmPassMain.miSortGroup">
+            <source>Sort by</source>
+            <translation>Sortieren nach</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupNone">
+            <source>Custom order</source>
+            <translation>Eigene Reihenfolge</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupName">
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupCategory">
+            <source>Category</source>
+            <translation>Kategorie</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupAsc">
+            <source>Ascending</source>
+            <translation>Aufsteigend</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupDesc">
+            <source>Descending</source>
+            <translation>Absteigend</translation>
+        </message>
+        <message id="TfrmPassMain.acFavorites">
+            <source>Favorites</source>
+            <translation>Favoriten</translation>
+        </message>
+        <message id="TfrmPassMain.acEditCategories">
+            <source>Edit Categories...</source>
+            <translation>Kategorien bearbeiten...</translation>
+        </message>
+        <message id="TfrmPassMain.acOpenPath">
+            <source>Open containing folder</source>
+            <translation>Enthaltenden Ordner öffnen</translation>
+        </message>
+        <message id="TfrmPassMain.acByImportance">
+            <source>Importance</source>
+            <translation>Wichtigkeit</translation>
+        </message>
+        <message id="TfrmPassMain.acByDescription">
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message id="TfrmPassMain.acByNumber">
+            <source>Custom sort</source>
+            <translation>Eigene Sortierung</translation>
+        </message>
+        <message id="TfrmPassMain.acByURL">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmPassMain.acByUsername">
+            <source>Username</source>
+            <translation>Benutzername</translation>
+        </message>
+        <message id="TfrmPassMain.acByPassword">
+            <source>Password</source>
+            <translation>Passwort</translation>
+        </message>
+        <message id="TfrmPassMain.acByType">
+            <source>Type</source>
+            <translation>Typ</translation>
+        </message>
+        <message id="TfrmPassMain.acByModified">
+            <source>Modified</source>
+            <translation>Geändert</translation>
+        </message>
+        <message id="TfrmPassMain.acByExpiring">
+            <source>Expiry date</source>
+            <translation>Ablaufdatum</translation>
+        </message>
+        <message id="TfrmPassMain.acByCategory">
+            <source>Category</source>
+            <translation>Kategorie</translation>
+        </message>
+        <message id="TfrmPassMain.acByComment">
+            <source>Comments</source>
+            <translation>Kommentare</translation>
+        </message>
+        <message id="TfrmPassMain.acByAccessed">
+            <source>Last accessed</source>
+            <translation>Letzter Zugriff</translation>
+        </message>
+        <message id="TfrmPassMain.acSortAsc">
+            <source>Ascending</source>
+            <translation>Aufsteigend</translation>
+        </message>
+        <message id="TfrmPassMain.acSortDesc">
+            <source>Descending</source>
+            <translation>Absteigend</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupNone">
+            <source>No grouping</source>
+            <translation>Keine Gruppierung</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupType">
+            <source>Group by type</source>
+            <translation>Nach Typ gruppieren</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupCategory">
+            <source>Group by category</source>
+            <translation>Nach Kategorie gruppieren</translation>
+        </message>
         <message id="TfrmPassMain.btnRestoreMainWindow">
             <source>Main Window</source>
             <translation>Hauptfenster</translation>
         </message>
-        <message id="TfrmPassMain.btnMaximize.Hint">
-            <source>Maximize</source>
-            <translation>Maximieren</translation>
-        </message>
-        <message id="TfrmPassMain.btnClose.Hint">
-            <source>Close</source>
-            <translation>Schließen</translation>
+        <message id="TfrmPassMain.pmiClose">
+            <source>Exit</source>
+            <translation>Beenden</translation>
         </message>
         <message id="TfrmPassMain.btnCloseNotify.Hint">
             <source>Close</source>
             <translation>Schließen</translation>
-        </message>
-        <message id="TfrmPassMain.pmiClose">
-            <source>Exit</source>
-            <translation>Beenden</translation>
         </message>
         <message id="TfrmPassMain.edtSearch.TextHint">
             <source>Search entry</source>
@@ -7154,6 +7106,50 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
         <message id="TfrmPassMain.acStartSearch">
             <source>Start Search</source>
             <translation>Suche starten</translation>
+        </message>
+        <message id="TfrmPassMain.miAddEntry2">
+            <source>New</source>
+            <translation>Neu</translation>
+        </message>
+        <message id="TfrmPassMain.miTANs2">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmPassMain.miCustomfields2">
+            <source>Custom fields</source>
+            <translation>Benutzerdefinierte Felder</translation>
+        </message>
+        <message id="TfrmPassMain.miOpenURL2">
+            <source>Open URL with</source>
+            <translation>URL öffnen mit</translation>
+        </message>
+        <message id="TfrmPassMain.miSort2">
+            <source>Sort by</source>
+            <translation>Sortieren nach</translation>
+        </message>
+        <message id="TfrmPassMain.miGrouping2">
+            <source>Group by</source>
+            <translation>Gruppieren nach</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_78">
+            <source>Active TAN (%s)</source>
+            <translation>Aktive TAN (%s)</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_79">
+            <source>Copy TAN %s to clipboard</source>
+            <translation>TAN %s in die Zwischenablage kopieren</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_80">
+            <source>Edit TAN %s</source>
+            <translation>TAN %s bearbeiten</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_81">
+            <source>Mark TAN %s as used</source>
+            <translation>TAN %s als verbraucht markieren</translation>
+        </message>
+        <message id="TfrmPassMain.txtTANItem">
+            <source>TAN #%s</source>
+            <translation>TAN #%s</translation>
         </message>
         <message id="TfrmPassMain.miFile">
             <source>&amp;File</source>
@@ -7302,6 +7298,14 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
         <message id="TfrmPassMain.acLargeMinibarIcons">
             <source>Large icons</source>
             <translation>Große Symbole</translation>
+        </message>
+        <message id="TfrmPassMain.btnMaximize.Hint">
+            <source>Maximize</source>
+            <translation>Maximieren</translation>
+        </message>
+        <message id="TfrmPassMain.btnClose.Hint">
+            <source>Close</source>
+            <translation>Schließen</translation>
         </message>
         <message id="TfrmPassMain.strSUsername">
             <source>User name</source>
@@ -9177,6 +9181,218 @@ Anmeldedaten trotzdem eintragen?</translation>
         <message id="TfrmTopBar.acClose">
             <source>Close</source>
             <translation>Schließen</translation>
+        </message>
+        <message id="TfrmTopBar.lblServerFile">
+            <source>Database:</source>
+            <translation>Datenbank:</translation>
+        </message>
+        <message id="TfrmTopBar.lblFolder">
+            <source>Folder:</source>
+            <translation>Ordner:</translation>
+        </message>
+        <message id="TfrmTopBar.lblEntry">
+            <source>Entry:</source>
+            <translation>Eintrag:</translation>
+        </message>
+        <message id="TfrmTopBar.edtSearch.TextHint">
+            <source>Search entry</source>
+            <translation>Eintrag suchen</translation>
+        </message>
+        <message id="TfrmTopBar.acSearch.Hint">
+            <source>Search</source>
+            <translation>Suchen</translation>
+        </message>
+        <message id="TfrmTopBar.acOptions.Hint">
+            <source>Program options</source>
+            <translation>Programmoptionen</translation>
+        </message>
+        <message id="TfrmTopBar.acOpenList.Hint">
+            <source>Open Database Manager</source>
+            <translation>Datenbank-Manager öffnen</translation>
+        </message>
+        <message id="TfrmTopBar.acSaveList.Hint">
+            <source>Save database</source>
+            <translation>Datenbank speichern</translation>
+        </message>
+        <message id="TfrmTopBar.acNewPassword.Hint">
+            <source>New password</source>
+            <translation>Neues Passwort</translation>
+        </message>
+        <message id="TfrmTopBar.acModifyPassword.Hint">
+            <source>Modify password</source>
+            <translation>Passwort bearbeiten</translation>
+        </message>
+        <message id="TfrmTopBar.tbGlobalFields.Hint">
+            <source>Copy global fields to Clipboard</source>
+            <translation>Globale Felder in die Zwischenablage kopieren</translation>
+        </message>
+        <message id="TfrmTopBar.tbFavorites.Hint">
+            <source>Selects a favorite item</source>
+            <translation>Wählt einen Favoriten aus</translation>
+        </message>
+        <message id="TfrmTopBar.ID_User">
+            <source>User name</source>
+            <translation>Benutzername</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Pass">
+            <source>Password</source>
+            <translation>Passwort</translation>
+        </message>
+        <message id="TfrmTopBar.ID_CardHolder">
+            <source>Card holder</source>
+            <translation>Karteninhaber</translation>
+        </message>
+        <message id="TfrmTopBar.ID_CardNumber">
+            <source>Card number</source>
+            <translation>Kartennummer</translation>
+        </message>
+        <message id="TfrmTopBar.tbCustomFields.Hint">
+            <source>Copy custom fields to Clipboard</source>
+            <translation>Benutzerdefinierte Felder in die Zwischenablage kopieren</translation>
+        </message>
+        <message id="TfrmTopBar.tbTAN.Hint">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmTopBar.acCopyURL.Hint">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmTopBar.acPartialPassword.Hint">
+            <source>Launches the Partial Password Builder to select the required characters</source>
+            <translation>Startet den Teilpasswort-Assistenten, um die benötigten Zeichen auszuwählen</translation>
+        </message>
+        <message id="TfrmTopBar.acInsertData.Hint">
+            <source>Inserts data to an input box</source>
+            <translation>Fügt Daten in ein Eingabefeld ein</translation>
+        </message>
+        <message id="TfrmTopBar.tbSuggest.Hint">
+            <source>Suggest password for URL</source>
+            <translation>Passwort für URL vorschlagen</translation>
+        </message>
+        <message id="TfrmTopBar.acOpenURL.Hint">
+            <source>Open URL</source>
+            <translation>URL öffnen</translation>
+        </message>
+        <message id="TfrmTopBar.acRandom.Hint">
+            <source>Password Generator</source>
+            <translation>Passwortgenerator</translation>
+        </message>
+        <message id="TfrmTopBar.acAutocomplete.Hint">
+            <source>Auto-complete form</source>
+            <translation>Formular automatisch ausfüllen</translation>
+        </message>
+        <message id="TfrmTopBar.acProtectedLogin.Hint">
+            <source>Performs protected automated sign-on</source>
+            <translation>Führt eine geschützte automatische Anmeldung aus</translation>
+        </message>
+        <message id="TfrmTopBar.acRestore.Hint">
+            <source>Restore</source>
+            <translation>Wiederherstellen</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_2">
+            <source>Lock %1</source>
+            <translation>%1 sperren</translation>
+        </message>
+        <message id="TfrmTopBar.acMinimize.Hint">
+            <source>Minimize</source>
+            <translation>Minimieren</translation>
+        </message>
+        <message id="TfrmTopBar.acClose.Hint">
+            <source>Exit</source>
+            <translation>Beenden</translation>
+        </message>
+        <message id="TfrmTopBar.acCopyTAN">
+            <source>Copy TAN to Clipboard</source>
+            <translation>TAN in die Zwischenablage kopieren</translation>
+        </message>
+        <message id="TfrmTopBar.acEditActiveTAN">
+            <source>Edit active TAN</source>
+            <translation>Aktive TAN bearbeiten</translation>
+        </message>
+        <message id="TfrmTopBar.acMarkTANasUsed">
+            <source>Mark active TAN as used:</source>
+            <translation>Aktive TAN als benutzt markieren:</translation>
+        </message>
+        <message id="TfrmTopBar.acCustomize">
+            <source>Customize</source>
+            <translation>Anpassen</translation>
+        </message>
+        <message id="TfrmTopBar.acSmallIcons">
+            <source>Small Icons</source>
+            <translation>Kleine Symbole</translation>
+        </message>
+        <message id="TfrmTopBar.acLargeIcons">
+            <source>Large Icons</source>
+            <translation>Große Symbole</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_78">
+            <source>Active TAN (%1)</source>
+            <translation>Aktive TAN (%1)</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_79">
+            <source>Copy TAN %1 to clipboard</source>
+            <translation>TAN %1 in die Zwischenablage kopieren</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_80">
+            <source>Edit TAN %1</source>
+            <translation>TAN %1 bearbeiten</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_81">
+            <source>Mark TAN %1 as used</source>
+            <translation>TAN %1 als benutzt markieren</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_TAN">
+            <source>TAN #%1</source>
+            <translation>TAN #%1</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_1">
+            <source>Password has been copied to Clipboard.</source>
+            <translation>Das Passwort wurde in die Zwischenablage kopiert.</translation>
+        </message>
+        <message id="TfrmTopBar.ID_NoSuggest">
+            <source>The module &quot;%1&quot; does not support &quot;Suggest password mode&quot;.</source>
+            <translation>Das Modul &quot;%1&quot; unterstützt den Modus &quot;Passwort vorschlagen&quot; nicht.</translation>
+        </message>
+        <message id="TfrmTopBar.ID_NoAddressRead">
+            <source>The address of another program's window cannot be read here; it is copied from the window with the keyboard instead.</source>
+            <translation>Die Adresse im Fenster eines anderen Programms kann hier nicht gelesen werden; sie wird stattdessen mit der Tastatur aus dem Fenster kopiert.</translation>
+        </message>
+        <message id="TfrmTopBar.ID_NoCapture">
+            <source>Picking a window with the mouse needs an X11 session.</source>
+            <translation>Ein Fenster mit der Maus auszuwählen erfordert eine X11-Sitzung.</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Favorites">
+            <source>Favorites</source>
+            <translation>Favoriten</translation>
+        </message>
+        <message id="TfrmTopBar.ID_RecycleBin">
+            <source>Recycle Bin</source>
+            <translation>Papierkorb</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Types">
+            <source>Types</source>
+            <translation>Typen</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Categories">
+            <source>Categories</source>
+            <translation>Kategorien</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Database">
+            <source>Database</source>
+            <translation>Datenbank</translation>
+        </message>
+        <message id="TfrmTopBar.ColDescription">
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message id="TfrmTopBar.ColUsername">
+            <source>Username</source>
+            <translation>Benutzername</translation>
+        </message>
+        <message id="TfrmTopBar.ColURL">
+            <source>URL</source>
+            <translation>URL</translation>
         </message>
     </context>
     <context>

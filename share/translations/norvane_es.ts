@@ -6195,6 +6195,10 @@ Do you really want to create the new entry?</source>
     </context>
     <context>
         <name>TfrmPassMain</name>
+        <message id="TfrmPassMain.IDS_181">
+            <source>User name</source>
+            <translation>Nombre de usuario</translation>
+        </message>
         <message id="TfrmPassMain.IDS_43">
             <source>WebSocket server on port %d could not start. Error:</source>
             <translation>No se pudo iniciar el servidor WebSocket en el puerto %d. Error:</translation>
@@ -6215,6 +6219,10 @@ Do you really want to create the new entry?</source>
             <source>Error updating item on server.</source>
             <translation>Error al actualizar el elemento en el servidor.</translation>
         </message>
+        <message id="TfrmPassMain.IDS_49">
+            <source>Do not show this warning again.</source>
+            <translation>No volver a mostrar esta advertencia.</translation>
+        </message>
         <message id="TfrmPassMain.IDS_749">
             <source>Shortcut to %s</source>
             <translation>Acceso directo a %s</translation>
@@ -6234,130 +6242,6 @@ Do you really want to create the new entry?</source>
         <message id="TfrmPassMain.txtCategoriesRefused">
             <source>The server refused these category changes:</source>
             <translation>El servidor ha rechazado estos cambios de categorías:</translation>
-        </message>
-        <message id="TfrmPassMain.acUpGroup">
-            <source>Up one level</source>
-            <translation>Subir un nivel</translation>
-        </message>
-        <message id="TfrmPassMain.acBackGroup">
-            <source>Back</source>
-            <translation>Atrás</translation>
-        </message>
-        <message id="TfrmPassMain.acForwardGroup">
-            <source>Forward</source>
-            <translation>Adelante</translation>
-        </message>
-        <message id="TfrmPassMain.acExpandAll">
-            <source>Expand</source>
-            <translation>Expandir</translation>
-        </message>
-        <message id="TfrmPassMain.acCollapseAll">
-            <source>Collapse</source>
-            <translation>Contraer</translation>
-        </message>
-        <message id="TfrmPassMain.miSortGroup">
-            <source>Sort by</source>
-            <translation>Ordenar por</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupNone">
-            <source>Custom order</source>
-            <translation>Orden personalizado</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupName">
-            <source>Name</source>
-            <translation>Nombre</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupCategory">
-            <source>Category</source>
-            <translation>Categoría</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupAsc">
-            <source>Ascending</source>
-            <translation>Ascendente</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupDesc">
-            <source>Descending</source>
-            <translation>Descendente</translation>
-        </message>
-        <message id="TfrmPassMain.acFavorites">
-            <source>Favorites</source>
-            <translation>Favoritos</translation>
-        </message>
-        <message id="TfrmPassMain.acEditCategories">
-            <source>Edit Categories...</source>
-            <translation>Editar categorías...</translation>
-        </message>
-        <message id="TfrmPassMain.acOpenPath">
-            <source>Open containing folder</source>
-            <translation>Abrir carpeta contenedora</translation>
-        </message>
-        <message id="TfrmPassMain.acByImportance">
-            <source>Importance</source>
-            <translation>Importancia</translation>
-        </message>
-        <message id="TfrmPassMain.acByDescription">
-            <source>Description</source>
-            <translation>Descripción</translation>
-        </message>
-        <message id="TfrmPassMain.acByNumber">
-            <source>Custom sort</source>
-            <translation>Orden personalizado</translation>
-        </message>
-        <message id="TfrmPassMain.acByURL">
-            <source>URL</source>
-            <translation>URL</translation>
-        </message>
-        <message id="TfrmPassMain.acByUsername">
-            <source>Username</source>
-            <translation>Usuario</translation>
-        </message>
-        <message id="TfrmPassMain.acByPassword">
-            <source>Password</source>
-            <translation>Contraseña</translation>
-        </message>
-        <message id="TfrmPassMain.acByType">
-            <source>Type</source>
-            <translation>Tipo</translation>
-        </message>
-        <message id="TfrmPassMain.acByModified">
-            <source>Modified</source>
-            <translation>Modificado</translation>
-        </message>
-        <message id="TfrmPassMain.acByExpiring">
-            <source>Expiry date</source>
-            <translation>Fecha de caducidad</translation>
-        </message>
-        <message id="TfrmPassMain.acByCategory">
-            <source>Category</source>
-            <translation>Categoría</translation>
-        </message>
-        <message id="TfrmPassMain.acByComment">
-            <source>Comments</source>
-            <translation>Comentarios</translation>
-        </message>
-        <message id="TfrmPassMain.acByAccessed">
-            <source>Last accessed</source>
-            <translation>Último acceso</translation>
-        </message>
-        <message id="TfrmPassMain.acSortAsc">
-            <source>Ascending</source>
-            <translation>Ascendente</translation>
-        </message>
-        <message id="TfrmPassMain.acSortDesc">
-            <source>Descending</source>
-            <translation>Descendente</translation>
-        </message>
-        <message id="TfrmPassMain.acGroupNone">
-            <source>No grouping</source>
-            <translation>Sin agrupar</translation>
-        </message>
-        <message id="TfrmPassMain.acGroupType">
-            <source>Group by type</source>
-            <translation>Agrupar por tipo</translation>
-        </message>
-        <message id="TfrmPassMain.acGroupCategory">
-            <source>Group by category</source>
-            <translation>Agrupar por categoría</translation>
         </message>
         <message id="TfrmPassMain.IDS_923">
             <source>Recycle Bin</source>
@@ -6427,6 +6311,42 @@ Do you really want to create the new entry?</source>
             <source>My Passwords</source>
             <translation>Mis contraseñas</translation>
         </message>
+        <message id="TfrmPassMain.IDS_CouldNotDeleteObjects">
+            <source>Could not delete one or more objects. Error:</source>
+            <translation>No se pudieron eliminar uno o varios objetos. Error:</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_93">
+            <source>This generates new passwords for the selected entries. Are you sure you want to continue?</source>
+            <translation>Se generarán nuevas contraseñas para las entradas seleccionadas. ¿Seguro que desea continuar?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_1a">
+            <source>Error locking the item.</source>
+            <translation>Error al bloquear el elemento.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72">
+            <source>The &quot;Document&quot; entry type requires the PSWE format (version 10.5 or higher).</source>
+            <translation>El tipo de entrada &quot;Documento&quot; requiere el formato PSWE (versión 10.5 o superior).</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72b">
+            <source>Do you want to convert your file to PSWE database?</source>
+            <translation>¿Desea convertir su archivo en una base de datos PSWE?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72A">
+            <source>The database &quot;%s&quot; has been successfully converted.</source>
+            <translation>La base de datos &quot;%s&quot; se ha convertido correctamente.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_91">
+            <source>Revoke access rights</source>
+            <translation>Revocar derechos de acceso</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_92">
+            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
+            <translation>¿Seguro que desea retirar a los demás usuarios de Norvane Server el acceso a las entradas seleccionadas?</translation>
+        </message>
+        <message id="TfrmPassMain.txtAccessRevoked">
+            <source>The access rights of the selected entries were revoked.</source>
+            <translation>Se han revocado los derechos de acceso de las entradas seleccionadas.</translation>
+        </message>
         <message id="TfrmPassMain.IDS_GP">
             <source>Total: %d Folders; %d Entries</source>
             <translation>Total: %d carpetas; %d entradas</translation>
@@ -6434,30 +6354,6 @@ Do you really want to create the new entry?</source>
         <message id="TfrmPassMain.txtSelected">
             <source>%d item(s) selected</source>
             <translation>%d elemento(s) seleccionado(s)</translation>
-        </message>
-        <message id="TfrmPassMain.miAddEntry2">
-            <source>New</source>
-            <translation>Nuevo</translation>
-        </message>
-        <message id="TfrmPassMain.miTANs2">
-            <source>TAN</source>
-            <translation>TAN</translation>
-        </message>
-        <message id="TfrmPassMain.miCustomfields2">
-            <source>Custom fields</source>
-            <translation>Campos personalizados</translation>
-        </message>
-        <message id="TfrmPassMain.miOpenURL2">
-            <source>Open URL with</source>
-            <translation>Abrir URL con</translation>
-        </message>
-        <message id="TfrmPassMain.miSort2">
-            <source>Sort by</source>
-            <translation>Ordenar por</translation>
-        </message>
-        <message id="TfrmPassMain.miGrouping2">
-            <source>Group by</source>
-            <translation>Agrupar por</translation>
         </message>
         <message id="TfrmPassMain.IDS_NewGroup">
             <source>New Folder</source>
@@ -6507,26 +6403,6 @@ Do you really want to create the new entry?</source>
             <source>Microsoft Edge</source>
             <translation>Microsoft Edge</translation>
         </message>
-        <message id="TfrmPassMain.IDS_56">
-            <source>We need your help:</source>
-            <translation>Necesitamos su ayuda:</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_57">
-            <source>Please take 5 minutes to complete our survey.</source>
-            <translation>Dedique 5 minutos a completar nuestra encuesta.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_58">
-            <source>Take survey</source>
-            <translation>Hacer la encuesta</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_59">
-            <source>Remind me later</source>
-            <translation>Recordármelo más tarde</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_60">
-            <source>Do not ask again</source>
-            <translation>No volver a preguntar</translation>
-        </message>
         <message id="TfrmPassMain.IDS_PWDServerSignedIn">
             <source> - [%s] - %s</source>
             <translation> - [%s] - %s</translation>
@@ -6550,6 +6426,38 @@ Do you really want to create the new entry?</source>
         <message id="TfrmPassMain.IDS_286">
             <source>You are still running the program in the Beginner Mode. Would you like to switch to the Expert Mode and get access to additional features?</source>
             <translation>Todavía está usando el programa en el modo principiante. ¿Desea cambiar al modo experto y acceder a funciones adicionales?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_56">
+            <source>We need your help:</source>
+            <translation>Necesitamos su ayuda:</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_57">
+            <source>Please take 5 minutes to complete our survey.</source>
+            <translation>Dedique 5 minutos a completar nuestra encuesta.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_58">
+            <source>Take survey</source>
+            <translation>Hacer la encuesta</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_59">
+            <source>Remind me later</source>
+            <translation>Recordármelo más tarde</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_60">
+            <source>Do not ask again</source>
+            <translation>No volver a preguntar</translation>
+        </message>
+        <message id="TfrmPassMain.ID_DirError">
+            <source>Directory %s does not exist!</source>
+            <translation>¡El directorio %s no existe!</translation>
+        </message>
+        <message id="TfrmPassMain.ID_NoBackup">
+            <source>Could not create backup file!</source>
+            <translation>¡No se pudo crear el archivo de copia de seguridad!</translation>
+        </message>
+        <message id="TfrmPassMain.txtBackup">
+            <source>Backup file created.</source>
+            <translation>Archivo de copia de seguridad creado.</translation>
         </message>
         <message id="TfrmPassMain.ID_PassInDic">
             <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
@@ -6779,26 +6687,6 @@ Do you really want to create the new entry?</source>
             <source>Active TAN (%s)</source>
             <translation>TAN activo (%s)</translation>
         </message>
-        <message id="TfrmPassMain.IDS_78">
-            <source>Active TAN (%s)</source>
-            <translation>TAN activo (%s)</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_79">
-            <source>Copy TAN %s to clipboard</source>
-            <translation>Copiar TAN %s al portapapeles</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_80">
-            <source>Edit TAN %s</source>
-            <translation>Editar TAN %s</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_81">
-            <source>Mark TAN %s as used</source>
-            <translation>Marcar TAN %s como usado</translation>
-        </message>
-        <message id="TfrmPassMain.txtTANItem">
-            <source>TAN #%s</source>
-            <translation>TAN n.º %s</translation>
-        </message>
         <message id="TfrmPassMain.txtNoTAN">
             <source>N/A</source>
             <translation>N/D</translation>
@@ -6811,18 +6699,6 @@ Do you really want to create the new entry?</source>
             <source>Remote backup</source>
             <translation>Copia de seguridad remota</translation>
         </message>
-        <message id="TfrmPassMain.ID_DirError">
-            <source>Directory %s does not exist!</source>
-            <translation>¡El directorio %s no existe!</translation>
-        </message>
-        <message id="TfrmPassMain.ID_NoBackup">
-            <source>Could not create backup file!</source>
-            <translation>¡No se pudo crear el archivo de copia de seguridad!</translation>
-        </message>
-        <message id="TfrmPassMain.txtBackup">
-            <source>Backup file created.</source>
-            <translation>Archivo de copia de seguridad creado.</translation>
-        </message>
         <message id="TfrmPassMain.acDeleteComplete">
             <source>Delete</source>
             <translation>Eliminar</translation>
@@ -6830,42 +6706,6 @@ Do you really want to create the new entry?</source>
         <message id="TfrmPassMain.acRevokeAccess">
             <source>Revoke access</source>
             <translation>Revocar acceso</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_CouldNotDeleteObjects">
-            <source>Could not delete one or more objects. Error:</source>
-            <translation>No se pudieron eliminar uno o varios objetos. Error:</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_93">
-            <source>This generates new passwords for the selected entries. Are you sure you want to continue?</source>
-            <translation>Se generarán nuevas contraseñas para las entradas seleccionadas. ¿Seguro que desea continuar?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_1a">
-            <source>Error locking the item.</source>
-            <translation>Error al bloquear el elemento.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72">
-            <source>The &quot;Document&quot; entry type requires the PSWE format (version 10.5 or higher).</source>
-            <translation>El tipo de entrada &quot;Documento&quot; requiere el formato PSWE (versión 10.5 o superior).</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72b">
-            <source>Do you want to convert your file to PSWE database?</source>
-            <translation>¿Desea convertir su archivo en una base de datos PSWE?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72A">
-            <source>The database &quot;%s&quot; has been successfully converted.</source>
-            <translation>La base de datos &quot;%s&quot; se ha convertido correctamente.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_91">
-            <source>Revoke access rights</source>
-            <translation>Revocar derechos de acceso</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_92">
-            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
-            <translation>¿Seguro que desea retirar a los demás usuarios de Norvane Server el acceso a las entradas seleccionadas?</translation>
-        </message>
-        <message id="TfrmPassMain.txtAccessRevoked">
-            <source>The access rights of the selected entries were revoked.</source>
-            <translation>Se han revocado los derechos de acceso de las entradas seleccionadas.</translation>
         </message>
         <message id="TfrmPassMain.acExpertMode">
             <source>Expert mode</source>
@@ -6954,30 +6794,6 @@ Do you really want to create the new entry?</source>
         <message id="TfrmPassMain.acServerRefresh">
             <source>Refresh</source>
             <translation>Actualizar</translation>
-        </message>
-        <message id="TfrmPassMain.acSupport">
-            <source>Online support</source>
-            <translation>Soporte en línea</translation>
-        </message>
-        <message id="TfrmPassMain.acNVOnline">
-            <source>Home page</source>
-            <translation>Página de inicio</translation>
-        </message>
-        <message id="TfrmPassMain.txtReadOnly">
-            <source>[Read Only]</source>
-            <translation>[Solo lectura]</translation>
-        </message>
-        <message id="TfrmPassMain.ID_CustomMode">
-            <source>Custom Mode</source>
-            <translation>Modo personalizado</translation>
-        </message>
-        <message id="TfrmPassMain.ID_ExpertMode">
-            <source>Expert Mode</source>
-            <translation>Modo experto</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_49">
-            <source>Do not show this warning again.</source>
-            <translation>No volver a mostrar esta advertencia.</translation>
         </message>
         <message id="TfrmPassMain.acPrintFolder">
             <source>Print</source>
@@ -7111,25 +6927,161 @@ Do you really want to create the new entry?</source>
             <source>Uploading to this kind of location is not available in this version.</source>
             <translation>La subida a este tipo de ubicación no está disponible en esta versión.</translation>
         </message>
+        <message id="TfrmPassMain.acSupport">
+            <source>Online support</source>
+            <translation>Soporte en línea</translation>
+        </message>
+        <message id="TfrmPassMain.acNVOnline">
+            <source>Home page</source>
+            <translation>Página de inicio</translation>
+        </message>
+        <message id="TfrmPassMain.txtReadOnly">
+            <source>[Read Only]</source>
+            <translation>[Solo lectura]</translation>
+        </message>
+        <message id="TfrmPassMain.ID_CustomMode">
+            <source>Custom Mode</source>
+            <translation>Modo personalizado</translation>
+        </message>
+        <message id="TfrmPassMain.ID_ExpertMode">
+            <source>Expert Mode</source>
+            <translation>Modo experto</translation>
+        </message>
+        <message id="TfrmPassMain.acUpGroup">
+            <source>Up one level</source>
+            <translation>Subir un nivel</translation>
+        </message>
+        <message id="TfrmPassMain.acBackGroup">
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message id="TfrmPassMain.acForwardGroup">
+            <source>Forward</source>
+            <translation>Adelante</translation>
+        </message>
+        <message id="TfrmPassMain.acExpandAll">
+            <source>Expand</source>
+            <translation>Expandir</translation>
+        </message>
+        <message id="TfrmPassMain.acCollapseAll">
+            <source>Collapse</source>
+            <translation>Contraer</translation>
+        </message>
+        <message id="TfrmPassMain.miSortGroup">
+            <source>Sort by</source>
+            <translation>Ordenar por</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupNone">
+            <source>Custom order</source>
+            <translation>Orden personalizado</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupName">
+            <source>Name</source>
+            <translation>Nombre</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupCategory">
+            <source>Category</source>
+            <translation>Categoría</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupAsc">
+            <source>Ascending</source>
+            <translation>Ascendente</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupDesc">
+            <source>Descending</source>
+            <translation>Descendente</translation>
+        </message>
+        <message id="TfrmPassMain.acFavorites">
+            <source>Favorites</source>
+            <translation>Favoritos</translation>
+        </message>
+        <message id="TfrmPassMain.acEditCategories">
+            <source>Edit Categories...</source>
+            <translation>Editar categorías...</translation>
+        </message>
+        <message id="TfrmPassMain.acOpenPath">
+            <source>Open containing folder</source>
+            <translation>Abrir carpeta contenedora</translation>
+        </message>
+        <message id="TfrmPassMain.acByImportance">
+            <source>Importance</source>
+            <translation>Importancia</translation>
+        </message>
+        <message id="TfrmPassMain.acByDescription">
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message id="TfrmPassMain.acByNumber">
+            <source>Custom sort</source>
+            <translation>Orden personalizado</translation>
+        </message>
+        <message id="TfrmPassMain.acByURL">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmPassMain.acByUsername">
+            <source>Username</source>
+            <translation>Usuario</translation>
+        </message>
+        <message id="TfrmPassMain.acByPassword">
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message id="TfrmPassMain.acByType">
+            <source>Type</source>
+            <translation>Tipo</translation>
+        </message>
+        <message id="TfrmPassMain.acByModified">
+            <source>Modified</source>
+            <translation>Modificado</translation>
+        </message>
+        <message id="TfrmPassMain.acByExpiring">
+            <source>Expiry date</source>
+            <translation>Fecha de caducidad</translation>
+        </message>
+        <message id="TfrmPassMain.acByCategory">
+            <source>Category</source>
+            <translation>Categoría</translation>
+        </message>
+        <message id="TfrmPassMain.acByComment">
+            <source>Comments</source>
+            <translation>Comentarios</translation>
+        </message>
+        <message id="TfrmPassMain.acByAccessed">
+            <source>Last accessed</source>
+            <translation>Último acceso</translation>
+        </message>
+        <message id="TfrmPassMain.acSortAsc">
+            <source>Ascending</source>
+            <translation>Ascendente</translation>
+        </message>
+        <message id="TfrmPassMain.acSortDesc">
+            <source>Descending</source>
+            <translation>Descendente</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupNone">
+            <source>No grouping</source>
+            <translation>Sin agrupar</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupType">
+            <source>Group by type</source>
+            <translation>Agrupar por tipo</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupCategory">
+            <source>Group by category</source>
+            <translation>Agrupar por categoría</translation>
+        </message>
         <message id="TfrmPassMain.btnRestoreMainWindow">
             <source>Main Window</source>
             <translation>Ventana principal</translation>
         </message>
-        <message id="TfrmPassMain.btnMaximize.Hint">
-            <source>Maximize</source>
-            <translation>Maximizar</translation>
-        </message>
-        <message id="TfrmPassMain.btnClose.Hint">
-            <source>Close</source>
-            <translation>Cerrar</translation>
+        <message id="TfrmPassMain.pmiClose">
+            <source>Exit</source>
+            <translation>Salir</translation>
         </message>
         <message id="TfrmPassMain.btnCloseNotify.Hint">
             <source>Close</source>
             <translation>Cerrar</translation>
-        </message>
-        <message id="TfrmPassMain.pmiClose">
-            <source>Exit</source>
-            <translation>Salir</translation>
         </message>
         <message id="TfrmPassMain.edtSearch.TextHint">
             <source>Search entry</source>
@@ -7154,6 +7106,50 @@ Do you really want to create the new entry?</source>
         <message id="TfrmPassMain.acStartSearch">
             <source>Start Search</source>
             <translation>Iniciar búsqueda</translation>
+        </message>
+        <message id="TfrmPassMain.miAddEntry2">
+            <source>New</source>
+            <translation>Nuevo</translation>
+        </message>
+        <message id="TfrmPassMain.miTANs2">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmPassMain.miCustomfields2">
+            <source>Custom fields</source>
+            <translation>Campos personalizados</translation>
+        </message>
+        <message id="TfrmPassMain.miOpenURL2">
+            <source>Open URL with</source>
+            <translation>Abrir URL con</translation>
+        </message>
+        <message id="TfrmPassMain.miSort2">
+            <source>Sort by</source>
+            <translation>Ordenar por</translation>
+        </message>
+        <message id="TfrmPassMain.miGrouping2">
+            <source>Group by</source>
+            <translation>Agrupar por</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_78">
+            <source>Active TAN (%s)</source>
+            <translation>TAN activo (%s)</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_79">
+            <source>Copy TAN %s to clipboard</source>
+            <translation>Copiar TAN %s al portapapeles</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_80">
+            <source>Edit TAN %s</source>
+            <translation>Editar TAN %s</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_81">
+            <source>Mark TAN %s as used</source>
+            <translation>Marcar TAN %s como usado</translation>
+        </message>
+        <message id="TfrmPassMain.txtTANItem">
+            <source>TAN #%s</source>
+            <translation>TAN n.º %s</translation>
         </message>
         <message id="TfrmPassMain.miFile">
             <source>&amp;File</source>
@@ -7302,6 +7298,14 @@ Do you really want to create the new entry?</source>
         <message id="TfrmPassMain.acLargeMinibarIcons">
             <source>Large icons</source>
             <translation>Iconos grandes</translation>
+        </message>
+        <message id="TfrmPassMain.btnMaximize.Hint">
+            <source>Maximize</source>
+            <translation>Maximizar</translation>
+        </message>
+        <message id="TfrmPassMain.btnClose.Hint">
+            <source>Close</source>
+            <translation>Cerrar</translation>
         </message>
         <message id="TfrmPassMain.strSUsername">
             <source>User name</source>
@@ -9177,6 +9181,218 @@ Fill in its login anyway?</source>
         <message id="TfrmTopBar.acClose">
             <source>Close</source>
             <translation>Cerrar</translation>
+        </message>
+        <message id="TfrmTopBar.lblServerFile">
+            <source>Database:</source>
+            <translation>Base de datos:</translation>
+        </message>
+        <message id="TfrmTopBar.lblFolder">
+            <source>Folder:</source>
+            <translation>Carpeta:</translation>
+        </message>
+        <message id="TfrmTopBar.lblEntry">
+            <source>Entry:</source>
+            <translation>Entrada:</translation>
+        </message>
+        <message id="TfrmTopBar.edtSearch.TextHint">
+            <source>Search entry</source>
+            <translation>Buscar entrada</translation>
+        </message>
+        <message id="TfrmTopBar.acSearch.Hint">
+            <source>Search</source>
+            <translation>Buscar</translation>
+        </message>
+        <message id="TfrmTopBar.acOptions.Hint">
+            <source>Program options</source>
+            <translation>Opciones del programa</translation>
+        </message>
+        <message id="TfrmTopBar.acOpenList.Hint">
+            <source>Open Database Manager</source>
+            <translation>Abrir el administrador de bases de datos</translation>
+        </message>
+        <message id="TfrmTopBar.acSaveList.Hint">
+            <source>Save database</source>
+            <translation>Guardar base de datos</translation>
+        </message>
+        <message id="TfrmTopBar.acNewPassword.Hint">
+            <source>New password</source>
+            <translation>Nueva contraseña</translation>
+        </message>
+        <message id="TfrmTopBar.acModifyPassword.Hint">
+            <source>Modify password</source>
+            <translation>Modificar contraseña</translation>
+        </message>
+        <message id="TfrmTopBar.tbGlobalFields.Hint">
+            <source>Copy global fields to Clipboard</source>
+            <translation>Copiar campos globales al portapapeles</translation>
+        </message>
+        <message id="TfrmTopBar.tbFavorites.Hint">
+            <source>Selects a favorite item</source>
+            <translation>Selecciona un favorito</translation>
+        </message>
+        <message id="TfrmTopBar.ID_User">
+            <source>User name</source>
+            <translation>Nombre de usuario</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Pass">
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message id="TfrmTopBar.ID_CardHolder">
+            <source>Card holder</source>
+            <translation>Titular de la tarjeta</translation>
+        </message>
+        <message id="TfrmTopBar.ID_CardNumber">
+            <source>Card number</source>
+            <translation>Número de tarjeta</translation>
+        </message>
+        <message id="TfrmTopBar.tbCustomFields.Hint">
+            <source>Copy custom fields to Clipboard</source>
+            <translation>Copiar campos personalizados al portapapeles</translation>
+        </message>
+        <message id="TfrmTopBar.tbTAN.Hint">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmTopBar.acCopyURL.Hint">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmTopBar.acPartialPassword.Hint">
+            <source>Launches the Partial Password Builder to select the required characters</source>
+            <translation>Inicia el asistente de contraseña parcial para elegir los caracteres necesarios</translation>
+        </message>
+        <message id="TfrmTopBar.acInsertData.Hint">
+            <source>Inserts data to an input box</source>
+            <translation>Inserta datos en un campo de entrada</translation>
+        </message>
+        <message id="TfrmTopBar.tbSuggest.Hint">
+            <source>Suggest password for URL</source>
+            <translation>Sugerir contraseña para la URL</translation>
+        </message>
+        <message id="TfrmTopBar.acOpenURL.Hint">
+            <source>Open URL</source>
+            <translation>Abrir URL</translation>
+        </message>
+        <message id="TfrmTopBar.acRandom.Hint">
+            <source>Password Generator</source>
+            <translation>Generador de contraseñas</translation>
+        </message>
+        <message id="TfrmTopBar.acAutocomplete.Hint">
+            <source>Auto-complete form</source>
+            <translation>Rellenar el formulario automáticamente</translation>
+        </message>
+        <message id="TfrmTopBar.acProtectedLogin.Hint">
+            <source>Performs protected automated sign-on</source>
+            <translation>Realiza un inicio de sesión automático protegido</translation>
+        </message>
+        <message id="TfrmTopBar.acRestore.Hint">
+            <source>Restore</source>
+            <translation>Restaurar</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_2">
+            <source>Lock %1</source>
+            <translation>Bloquear %1</translation>
+        </message>
+        <message id="TfrmTopBar.acMinimize.Hint">
+            <source>Minimize</source>
+            <translation>Minimizar</translation>
+        </message>
+        <message id="TfrmTopBar.acClose.Hint">
+            <source>Exit</source>
+            <translation>Salir</translation>
+        </message>
+        <message id="TfrmTopBar.acCopyTAN">
+            <source>Copy TAN to Clipboard</source>
+            <translation>Copiar TAN al portapapeles</translation>
+        </message>
+        <message id="TfrmTopBar.acEditActiveTAN">
+            <source>Edit active TAN</source>
+            <translation>Editar TAN activa</translation>
+        </message>
+        <message id="TfrmTopBar.acMarkTANasUsed">
+            <source>Mark active TAN as used:</source>
+            <translation>Marcar TAN activa como usada:</translation>
+        </message>
+        <message id="TfrmTopBar.acCustomize">
+            <source>Customize</source>
+            <translation>Personalizar</translation>
+        </message>
+        <message id="TfrmTopBar.acSmallIcons">
+            <source>Small Icons</source>
+            <translation>Iconos pequeños</translation>
+        </message>
+        <message id="TfrmTopBar.acLargeIcons">
+            <source>Large Icons</source>
+            <translation>Iconos grandes</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_78">
+            <source>Active TAN (%1)</source>
+            <translation>TAN activa (%1)</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_79">
+            <source>Copy TAN %1 to clipboard</source>
+            <translation>Copiar TAN %1 al portapapeles</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_80">
+            <source>Edit TAN %1</source>
+            <translation>Editar TAN %1</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_81">
+            <source>Mark TAN %1 as used</source>
+            <translation>Marcar TAN %1 como usada</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_TAN">
+            <source>TAN #%1</source>
+            <translation>TAN n.º %1</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_1">
+            <source>Password has been copied to Clipboard.</source>
+            <translation>La contraseña se ha copiado al portapapeles.</translation>
+        </message>
+        <message id="TfrmTopBar.ID_NoSuggest">
+            <source>The module &quot;%1&quot; does not support &quot;Suggest password mode&quot;.</source>
+            <translation>El módulo &quot;%1&quot; no admite el modo &quot;Sugerir contraseña&quot;.</translation>
+        </message>
+        <message id="TfrmTopBar.ID_NoAddressRead">
+            <source>The address of another program's window cannot be read here; it is copied from the window with the keyboard instead.</source>
+            <translation>La dirección de la ventana de otro programa no se puede leer aquí; se copia desde la ventana con el teclado.</translation>
+        </message>
+        <message id="TfrmTopBar.ID_NoCapture">
+            <source>Picking a window with the mouse needs an X11 session.</source>
+            <translation>Elegir una ventana con el ratón requiere una sesión X11.</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Favorites">
+            <source>Favorites</source>
+            <translation>Favoritos</translation>
+        </message>
+        <message id="TfrmTopBar.ID_RecycleBin">
+            <source>Recycle Bin</source>
+            <translation>Papelera</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Types">
+            <source>Types</source>
+            <translation>Tipos</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Categories">
+            <source>Categories</source>
+            <translation>Categorías</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Database">
+            <source>Database</source>
+            <translation>Base de datos</translation>
+        </message>
+        <message id="TfrmTopBar.ColDescription">
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message id="TfrmTopBar.ColUsername">
+            <source>Username</source>
+            <translation>Nombre de usuario</translation>
+        </message>
+        <message id="TfrmTopBar.ColURL">
+            <source>URL</source>
+            <translation>URL</translation>
         </message>
     </context>
     <context>

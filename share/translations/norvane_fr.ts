@@ -6195,6 +6195,10 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
     </context>
     <context>
         <name>TfrmPassMain</name>
+        <message id="TfrmPassMain.IDS_181">
+            <source>User name</source>
+            <translation>Nom d'utilisateur</translation>
+        </message>
         <message id="TfrmPassMain.IDS_43">
             <source>WebSocket server on port %d could not start. Error:</source>
             <translation>Le serveur WebSocket sur le port %d n'a pas pu démarrer. Erreur :</translation>
@@ -6215,6 +6219,10 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>Error updating item on server.</source>
             <translation>Erreur lors de la mise à jour de l'élément sur le serveur.</translation>
         </message>
+        <message id="TfrmPassMain.IDS_49">
+            <source>Do not show this warning again.</source>
+            <translation>Ne plus afficher cet avertissement.</translation>
+        </message>
         <message id="TfrmPassMain.IDS_749">
             <source>Shortcut to %s</source>
             <translation>Raccourci vers %s</translation>
@@ -6234,130 +6242,6 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
         <message id="TfrmPassMain.txtCategoriesRefused">
             <source>The server refused these category changes:</source>
             <translation>Le serveur a refusé ces modifications de catégories :</translation>
-        </message>
-        <message id="TfrmPassMain.acUpGroup">
-            <source>Up one level</source>
-            <translation>Niveau supérieur</translation>
-        </message>
-        <message id="TfrmPassMain.acBackGroup">
-            <source>Back</source>
-            <translation>Précédent</translation>
-        </message>
-        <message id="TfrmPassMain.acForwardGroup">
-            <source>Forward</source>
-            <translation>Suivant</translation>
-        </message>
-        <message id="TfrmPassMain.acExpandAll">
-            <source>Expand</source>
-            <translation>Développer</translation>
-        </message>
-        <message id="TfrmPassMain.acCollapseAll">
-            <source>Collapse</source>
-            <translation>Réduire</translation>
-        </message>
-        <message id="TfrmPassMain.miSortGroup">
-            <source>Sort by</source>
-            <translation>Trier par</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupNone">
-            <source>Custom order</source>
-            <translation>Ordre personnalisé</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupName">
-            <source>Name</source>
-            <translation>Nom</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupCategory">
-            <source>Category</source>
-            <translation>Catégorie</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupAsc">
-            <source>Ascending</source>
-            <translation>Croissant</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupDesc">
-            <source>Descending</source>
-            <translation>Décroissant</translation>
-        </message>
-        <message id="TfrmPassMain.acFavorites">
-            <source>Favorites</source>
-            <translation>Favoris</translation>
-        </message>
-        <message id="TfrmPassMain.acEditCategories">
-            <source>Edit Categories...</source>
-            <translation>Modifier les catégories...</translation>
-        </message>
-        <message id="TfrmPassMain.acOpenPath">
-            <source>Open containing folder</source>
-            <translation>Ouvrir le dossier parent</translation>
-        </message>
-        <message id="TfrmPassMain.acByImportance">
-            <source>Importance</source>
-            <translation>Importance</translation>
-        </message>
-        <message id="TfrmPassMain.acByDescription">
-            <source>Description</source>
-            <translation>Description</translation>
-        </message>
-        <message id="TfrmPassMain.acByNumber">
-            <source>Custom sort</source>
-            <translation>Tri personnalisé</translation>
-        </message>
-        <message id="TfrmPassMain.acByURL">
-            <source>URL</source>
-            <translation>URL</translation>
-        </message>
-        <message id="TfrmPassMain.acByUsername">
-            <source>Username</source>
-            <translation>Nom d'utilisateur</translation>
-        </message>
-        <message id="TfrmPassMain.acByPassword">
-            <source>Password</source>
-            <translation>Mot de passe</translation>
-        </message>
-        <message id="TfrmPassMain.acByType">
-            <source>Type</source>
-            <translation>Type</translation>
-        </message>
-        <message id="TfrmPassMain.acByModified">
-            <source>Modified</source>
-            <translation>Modifié</translation>
-        </message>
-        <message id="TfrmPassMain.acByExpiring">
-            <source>Expiry date</source>
-            <translation>Date d'expiration</translation>
-        </message>
-        <message id="TfrmPassMain.acByCategory">
-            <source>Category</source>
-            <translation>Catégorie</translation>
-        </message>
-        <message id="TfrmPassMain.acByComment">
-            <source>Comments</source>
-            <translation>Commentaires</translation>
-        </message>
-        <message id="TfrmPassMain.acByAccessed">
-            <source>Last accessed</source>
-            <translation>Dernier accès</translation>
-        </message>
-        <message id="TfrmPassMain.acSortAsc">
-            <source>Ascending</source>
-            <translation>Croissant</translation>
-        </message>
-        <message id="TfrmPassMain.acSortDesc">
-            <source>Descending</source>
-            <translation>Décroissant</translation>
-        </message>
-        <message id="TfrmPassMain.acGroupNone">
-            <source>No grouping</source>
-            <translation>Aucun regroupement</translation>
-        </message>
-        <message id="TfrmPassMain.acGroupType">
-            <source>Group by type</source>
-            <translation>Regrouper par type</translation>
-        </message>
-        <message id="TfrmPassMain.acGroupCategory">
-            <source>Group by category</source>
-            <translation>Regrouper par catégorie</translation>
         </message>
         <message id="TfrmPassMain.IDS_923">
             <source>Recycle Bin</source>
@@ -6427,6 +6311,42 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>My Passwords</source>
             <translation>Mes mots de passe</translation>
         </message>
+        <message id="TfrmPassMain.IDS_CouldNotDeleteObjects">
+            <source>Could not delete one or more objects. Error:</source>
+            <translation>Impossible de supprimer un ou plusieurs objets. Erreur :</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_93">
+            <source>This generates new passwords for the selected entries. Are you sure you want to continue?</source>
+            <translation>Cette opération génère de nouveaux mots de passe pour les entrées sélectionnées. Voulez-vous vraiment continuer ?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_1a">
+            <source>Error locking the item.</source>
+            <translation>Erreur lors du verrouillage de l'élément.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72">
+            <source>The &quot;Document&quot; entry type requires the PSWE format (version 10.5 or higher).</source>
+            <translation>Le type d'entrée &quot;Document&quot; nécessite le format PSWE (version 10.5 ou supérieure).</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72b">
+            <source>Do you want to convert your file to PSWE database?</source>
+            <translation>Voulez-vous convertir votre fichier en base de données PSWE ?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72A">
+            <source>The database &quot;%s&quot; has been successfully converted.</source>
+            <translation>La base de données &quot;%s&quot; a été convertie avec succès.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_91">
+            <source>Revoke access rights</source>
+            <translation>Révoquer les droits d'accès</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_92">
+            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
+            <translation>Voulez-vous vraiment retirer aux autres utilisateurs de Norvane Server l'accès aux entrées sélectionnées ?</translation>
+        </message>
+        <message id="TfrmPassMain.txtAccessRevoked">
+            <source>The access rights of the selected entries were revoked.</source>
+            <translation>Les droits d'accès des entrées sélectionnées ont été révoqués.</translation>
+        </message>
         <message id="TfrmPassMain.IDS_GP">
             <source>Total: %d Folders; %d Entries</source>
             <translation>Total : %d dossiers ; %d entrées</translation>
@@ -6434,30 +6354,6 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
         <message id="TfrmPassMain.txtSelected">
             <source>%d item(s) selected</source>
             <translation>%d élément(s) sélectionné(s)</translation>
-        </message>
-        <message id="TfrmPassMain.miAddEntry2">
-            <source>New</source>
-            <translation>Nouveau</translation>
-        </message>
-        <message id="TfrmPassMain.miTANs2">
-            <source>TAN</source>
-            <translation>TAN</translation>
-        </message>
-        <message id="TfrmPassMain.miCustomfields2">
-            <source>Custom fields</source>
-            <translation>Champs personnalisés</translation>
-        </message>
-        <message id="TfrmPassMain.miOpenURL2">
-            <source>Open URL with</source>
-            <translation>Ouvrir l'URL avec</translation>
-        </message>
-        <message id="TfrmPassMain.miSort2">
-            <source>Sort by</source>
-            <translation>Trier par</translation>
-        </message>
-        <message id="TfrmPassMain.miGrouping2">
-            <source>Group by</source>
-            <translation>Grouper par</translation>
         </message>
         <message id="TfrmPassMain.IDS_NewGroup">
             <source>New Folder</source>
@@ -6507,26 +6403,6 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>Microsoft Edge</source>
             <translation>Microsoft Edge</translation>
         </message>
-        <message id="TfrmPassMain.IDS_56">
-            <source>We need your help:</source>
-            <translation>Nous avons besoin de votre aide :</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_57">
-            <source>Please take 5 minutes to complete our survey.</source>
-            <translation>Veuillez prendre 5 minutes pour répondre à notre enquête.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_58">
-            <source>Take survey</source>
-            <translation>Répondre à l'enquête</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_59">
-            <source>Remind me later</source>
-            <translation>Me le rappeler plus tard</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_60">
-            <source>Do not ask again</source>
-            <translation>Ne plus demander</translation>
-        </message>
         <message id="TfrmPassMain.IDS_PWDServerSignedIn">
             <source> - [%s] - %s</source>
             <translation> - [%s] - %s</translation>
@@ -6550,6 +6426,38 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
         <message id="TfrmPassMain.IDS_286">
             <source>You are still running the program in the Beginner Mode. Would you like to switch to the Expert Mode and get access to additional features?</source>
             <translation>Vous utilisez encore le programme en mode débutant. Voulez-vous passer au mode expert et accéder à des fonctions supplémentaires ?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_56">
+            <source>We need your help:</source>
+            <translation>Nous avons besoin de votre aide :</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_57">
+            <source>Please take 5 minutes to complete our survey.</source>
+            <translation>Veuillez prendre 5 minutes pour répondre à notre enquête.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_58">
+            <source>Take survey</source>
+            <translation>Répondre à l'enquête</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_59">
+            <source>Remind me later</source>
+            <translation>Me le rappeler plus tard</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_60">
+            <source>Do not ask again</source>
+            <translation>Ne plus demander</translation>
+        </message>
+        <message id="TfrmPassMain.ID_DirError">
+            <source>Directory %s does not exist!</source>
+            <translation>Le dossier %s n'existe pas !</translation>
+        </message>
+        <message id="TfrmPassMain.ID_NoBackup">
+            <source>Could not create backup file!</source>
+            <translation>Impossible de créer le fichier de sauvegarde !</translation>
+        </message>
+        <message id="TfrmPassMain.txtBackup">
+            <source>Backup file created.</source>
+            <translation>Fichier de sauvegarde créé.</translation>
         </message>
         <message id="TfrmPassMain.ID_PassInDic">
             <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
@@ -6779,26 +6687,6 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>Active TAN (%s)</source>
             <translation>TAN actif (%s)</translation>
         </message>
-        <message id="TfrmPassMain.IDS_78">
-            <source>Active TAN (%s)</source>
-            <translation>TAN actif (%s)</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_79">
-            <source>Copy TAN %s to clipboard</source>
-            <translation>Copier le TAN %s dans le presse-papiers</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_80">
-            <source>Edit TAN %s</source>
-            <translation>Modifier le TAN %s</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_81">
-            <source>Mark TAN %s as used</source>
-            <translation>Marquer le TAN %s comme utilisé</translation>
-        </message>
-        <message id="TfrmPassMain.txtTANItem">
-            <source>TAN #%s</source>
-            <translation>TAN n° %s</translation>
-        </message>
         <message id="TfrmPassMain.txtNoTAN">
             <source>N/A</source>
             <translation>N/D</translation>
@@ -6811,18 +6699,6 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>Remote backup</source>
             <translation>Sauvegarde distante</translation>
         </message>
-        <message id="TfrmPassMain.ID_DirError">
-            <source>Directory %s does not exist!</source>
-            <translation>Le dossier %s n'existe pas !</translation>
-        </message>
-        <message id="TfrmPassMain.ID_NoBackup">
-            <source>Could not create backup file!</source>
-            <translation>Impossible de créer le fichier de sauvegarde !</translation>
-        </message>
-        <message id="TfrmPassMain.txtBackup">
-            <source>Backup file created.</source>
-            <translation>Fichier de sauvegarde créé.</translation>
-        </message>
         <message id="TfrmPassMain.acDeleteComplete">
             <source>Delete</source>
             <translation>Supprimer</translation>
@@ -6830,42 +6706,6 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
         <message id="TfrmPassMain.acRevokeAccess">
             <source>Revoke access</source>
             <translation>Révoquer l'accès</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_CouldNotDeleteObjects">
-            <source>Could not delete one or more objects. Error:</source>
-            <translation>Impossible de supprimer un ou plusieurs objets. Erreur :</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_93">
-            <source>This generates new passwords for the selected entries. Are you sure you want to continue?</source>
-            <translation>Cette opération génère de nouveaux mots de passe pour les entrées sélectionnées. Voulez-vous vraiment continuer ?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_1a">
-            <source>Error locking the item.</source>
-            <translation>Erreur lors du verrouillage de l'élément.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72">
-            <source>The &quot;Document&quot; entry type requires the PSWE format (version 10.5 or higher).</source>
-            <translation>Le type d'entrée &quot;Document&quot; nécessite le format PSWE (version 10.5 ou supérieure).</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72b">
-            <source>Do you want to convert your file to PSWE database?</source>
-            <translation>Voulez-vous convertir votre fichier en base de données PSWE ?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72A">
-            <source>The database &quot;%s&quot; has been successfully converted.</source>
-            <translation>La base de données &quot;%s&quot; a été convertie avec succès.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_91">
-            <source>Revoke access rights</source>
-            <translation>Révoquer les droits d'accès</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_92">
-            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
-            <translation>Voulez-vous vraiment retirer aux autres utilisateurs de Norvane Server l'accès aux entrées sélectionnées ?</translation>
-        </message>
-        <message id="TfrmPassMain.txtAccessRevoked">
-            <source>The access rights of the selected entries were revoked.</source>
-            <translation>Les droits d'accès des entrées sélectionnées ont été révoqués.</translation>
         </message>
         <message id="TfrmPassMain.acExpertMode">
             <source>Expert mode</source>
@@ -6954,30 +6794,6 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
         <message id="TfrmPassMain.acServerRefresh">
             <source>Refresh</source>
             <translation>Actualiser</translation>
-        </message>
-        <message id="TfrmPassMain.acSupport">
-            <source>Online support</source>
-            <translation>Assistance en ligne</translation>
-        </message>
-        <message id="TfrmPassMain.acNVOnline">
-            <source>Home page</source>
-            <translation>Page d'accueil</translation>
-        </message>
-        <message id="TfrmPassMain.txtReadOnly">
-            <source>[Read Only]</source>
-            <translation>[Lecture seule]</translation>
-        </message>
-        <message id="TfrmPassMain.ID_CustomMode">
-            <source>Custom Mode</source>
-            <translation>Mode personnalisé</translation>
-        </message>
-        <message id="TfrmPassMain.ID_ExpertMode">
-            <source>Expert Mode</source>
-            <translation>Mode expert</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_49">
-            <source>Do not show this warning again.</source>
-            <translation>Ne plus afficher cet avertissement.</translation>
         </message>
         <message id="TfrmPassMain.acPrintFolder">
             <source>Print</source>
@@ -7111,25 +6927,161 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
             <source>Uploading to this kind of location is not available in this version.</source>
             <translation>L'envoi vers ce type d'emplacement n'est pas disponible dans cette version.</translation>
         </message>
+        <message id="TfrmPassMain.acSupport">
+            <source>Online support</source>
+            <translation>Assistance en ligne</translation>
+        </message>
+        <message id="TfrmPassMain.acNVOnline">
+            <source>Home page</source>
+            <translation>Page d'accueil</translation>
+        </message>
+        <message id="TfrmPassMain.txtReadOnly">
+            <source>[Read Only]</source>
+            <translation>[Lecture seule]</translation>
+        </message>
+        <message id="TfrmPassMain.ID_CustomMode">
+            <source>Custom Mode</source>
+            <translation>Mode personnalisé</translation>
+        </message>
+        <message id="TfrmPassMain.ID_ExpertMode">
+            <source>Expert Mode</source>
+            <translation>Mode expert</translation>
+        </message>
+        <message id="TfrmPassMain.acUpGroup">
+            <source>Up one level</source>
+            <translation>Niveau supérieur</translation>
+        </message>
+        <message id="TfrmPassMain.acBackGroup">
+            <source>Back</source>
+            <translation>Précédent</translation>
+        </message>
+        <message id="TfrmPassMain.acForwardGroup">
+            <source>Forward</source>
+            <translation>Suivant</translation>
+        </message>
+        <message id="TfrmPassMain.acExpandAll">
+            <source>Expand</source>
+            <translation>Développer</translation>
+        </message>
+        <message id="TfrmPassMain.acCollapseAll">
+            <source>Collapse</source>
+            <translation>Réduire</translation>
+        </message>
+        <message id="TfrmPassMain.miSortGroup">
+            <source>Sort by</source>
+            <translation>Trier par</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupNone">
+            <source>Custom order</source>
+            <translation>Ordre personnalisé</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupName">
+            <source>Name</source>
+            <translation>Nom</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupCategory">
+            <source>Category</source>
+            <translation>Catégorie</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupAsc">
+            <source>Ascending</source>
+            <translation>Croissant</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupDesc">
+            <source>Descending</source>
+            <translation>Décroissant</translation>
+        </message>
+        <message id="TfrmPassMain.acFavorites">
+            <source>Favorites</source>
+            <translation>Favoris</translation>
+        </message>
+        <message id="TfrmPassMain.acEditCategories">
+            <source>Edit Categories...</source>
+            <translation>Modifier les catégories...</translation>
+        </message>
+        <message id="TfrmPassMain.acOpenPath">
+            <source>Open containing folder</source>
+            <translation>Ouvrir le dossier parent</translation>
+        </message>
+        <message id="TfrmPassMain.acByImportance">
+            <source>Importance</source>
+            <translation>Importance</translation>
+        </message>
+        <message id="TfrmPassMain.acByDescription">
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message id="TfrmPassMain.acByNumber">
+            <source>Custom sort</source>
+            <translation>Tri personnalisé</translation>
+        </message>
+        <message id="TfrmPassMain.acByURL">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmPassMain.acByUsername">
+            <source>Username</source>
+            <translation>Nom d'utilisateur</translation>
+        </message>
+        <message id="TfrmPassMain.acByPassword">
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message id="TfrmPassMain.acByType">
+            <source>Type</source>
+            <translation>Type</translation>
+        </message>
+        <message id="TfrmPassMain.acByModified">
+            <source>Modified</source>
+            <translation>Modifié</translation>
+        </message>
+        <message id="TfrmPassMain.acByExpiring">
+            <source>Expiry date</source>
+            <translation>Date d'expiration</translation>
+        </message>
+        <message id="TfrmPassMain.acByCategory">
+            <source>Category</source>
+            <translation>Catégorie</translation>
+        </message>
+        <message id="TfrmPassMain.acByComment">
+            <source>Comments</source>
+            <translation>Commentaires</translation>
+        </message>
+        <message id="TfrmPassMain.acByAccessed">
+            <source>Last accessed</source>
+            <translation>Dernier accès</translation>
+        </message>
+        <message id="TfrmPassMain.acSortAsc">
+            <source>Ascending</source>
+            <translation>Croissant</translation>
+        </message>
+        <message id="TfrmPassMain.acSortDesc">
+            <source>Descending</source>
+            <translation>Décroissant</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupNone">
+            <source>No grouping</source>
+            <translation>Aucun regroupement</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupType">
+            <source>Group by type</source>
+            <translation>Regrouper par type</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupCategory">
+            <source>Group by category</source>
+            <translation>Regrouper par catégorie</translation>
+        </message>
         <message id="TfrmPassMain.btnRestoreMainWindow">
             <source>Main Window</source>
             <translation>Fenêtre principale</translation>
         </message>
-        <message id="TfrmPassMain.btnMaximize.Hint">
-            <source>Maximize</source>
-            <translation>Agrandir</translation>
-        </message>
-        <message id="TfrmPassMain.btnClose.Hint">
-            <source>Close</source>
-            <translation>Fermer</translation>
+        <message id="TfrmPassMain.pmiClose">
+            <source>Exit</source>
+            <translation>Quitter</translation>
         </message>
         <message id="TfrmPassMain.btnCloseNotify.Hint">
             <source>Close</source>
             <translation>Fermer</translation>
-        </message>
-        <message id="TfrmPassMain.pmiClose">
-            <source>Exit</source>
-            <translation>Quitter</translation>
         </message>
         <message id="TfrmPassMain.edtSearch.TextHint">
             <source>Search entry</source>
@@ -7154,6 +7106,50 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
         <message id="TfrmPassMain.acStartSearch">
             <source>Start Search</source>
             <translation>Lancer la recherche</translation>
+        </message>
+        <message id="TfrmPassMain.miAddEntry2">
+            <source>New</source>
+            <translation>Nouveau</translation>
+        </message>
+        <message id="TfrmPassMain.miTANs2">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmPassMain.miCustomfields2">
+            <source>Custom fields</source>
+            <translation>Champs personnalisés</translation>
+        </message>
+        <message id="TfrmPassMain.miOpenURL2">
+            <source>Open URL with</source>
+            <translation>Ouvrir l'URL avec</translation>
+        </message>
+        <message id="TfrmPassMain.miSort2">
+            <source>Sort by</source>
+            <translation>Trier par</translation>
+        </message>
+        <message id="TfrmPassMain.miGrouping2">
+            <source>Group by</source>
+            <translation>Grouper par</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_78">
+            <source>Active TAN (%s)</source>
+            <translation>TAN actif (%s)</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_79">
+            <source>Copy TAN %s to clipboard</source>
+            <translation>Copier le TAN %s dans le presse-papiers</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_80">
+            <source>Edit TAN %s</source>
+            <translation>Modifier le TAN %s</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_81">
+            <source>Mark TAN %s as used</source>
+            <translation>Marquer le TAN %s comme utilisé</translation>
+        </message>
+        <message id="TfrmPassMain.txtTANItem">
+            <source>TAN #%s</source>
+            <translation>TAN n° %s</translation>
         </message>
         <message id="TfrmPassMain.miFile">
             <source>&amp;File</source>
@@ -7302,6 +7298,14 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
         <message id="TfrmPassMain.acLargeMinibarIcons">
             <source>Large icons</source>
             <translation>Grandes icônes</translation>
+        </message>
+        <message id="TfrmPassMain.btnMaximize.Hint">
+            <source>Maximize</source>
+            <translation>Agrandir</translation>
+        </message>
+        <message id="TfrmPassMain.btnClose.Hint">
+            <source>Close</source>
+            <translation>Fermer</translation>
         </message>
         <message id="TfrmPassMain.strSUsername">
             <source>User name</source>
@@ -9177,6 +9181,218 @@ Remplir quand même ses identifiants ?</translation>
         <message id="TfrmTopBar.acClose">
             <source>Close</source>
             <translation>Fermer</translation>
+        </message>
+        <message id="TfrmTopBar.lblServerFile">
+            <source>Database:</source>
+            <translation>Base de données :</translation>
+        </message>
+        <message id="TfrmTopBar.lblFolder">
+            <source>Folder:</source>
+            <translation>Dossier :</translation>
+        </message>
+        <message id="TfrmTopBar.lblEntry">
+            <source>Entry:</source>
+            <translation>Entrée :</translation>
+        </message>
+        <message id="TfrmTopBar.edtSearch.TextHint">
+            <source>Search entry</source>
+            <translation>Rechercher une entrée</translation>
+        </message>
+        <message id="TfrmTopBar.acSearch.Hint">
+            <source>Search</source>
+            <translation>Rechercher</translation>
+        </message>
+        <message id="TfrmTopBar.acOptions.Hint">
+            <source>Program options</source>
+            <translation>Options du programme</translation>
+        </message>
+        <message id="TfrmTopBar.acOpenList.Hint">
+            <source>Open Database Manager</source>
+            <translation>Ouvrir le gestionnaire de bases de données</translation>
+        </message>
+        <message id="TfrmTopBar.acSaveList.Hint">
+            <source>Save database</source>
+            <translation>Enregistrer la base de données</translation>
+        </message>
+        <message id="TfrmTopBar.acNewPassword.Hint">
+            <source>New password</source>
+            <translation>Nouveau mot de passe</translation>
+        </message>
+        <message id="TfrmTopBar.acModifyPassword.Hint">
+            <source>Modify password</source>
+            <translation>Modifier le mot de passe</translation>
+        </message>
+        <message id="TfrmTopBar.tbGlobalFields.Hint">
+            <source>Copy global fields to Clipboard</source>
+            <translation>Copier les champs globaux dans le presse-papiers</translation>
+        </message>
+        <message id="TfrmTopBar.tbFavorites.Hint">
+            <source>Selects a favorite item</source>
+            <translation>Sélectionne un favori</translation>
+        </message>
+        <message id="TfrmTopBar.ID_User">
+            <source>User name</source>
+            <translation>Nom d'utilisateur</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Pass">
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message id="TfrmTopBar.ID_CardHolder">
+            <source>Card holder</source>
+            <translation>Titulaire de la carte</translation>
+        </message>
+        <message id="TfrmTopBar.ID_CardNumber">
+            <source>Card number</source>
+            <translation>Numéro de carte</translation>
+        </message>
+        <message id="TfrmTopBar.tbCustomFields.Hint">
+            <source>Copy custom fields to Clipboard</source>
+            <translation>Copier les champs personnalisés dans le presse-papiers</translation>
+        </message>
+        <message id="TfrmTopBar.tbTAN.Hint">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmTopBar.acCopyURL.Hint">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmTopBar.acPartialPassword.Hint">
+            <source>Launches the Partial Password Builder to select the required characters</source>
+            <translation>Lance l'assistant de mot de passe partiel pour choisir les caractères demandés</translation>
+        </message>
+        <message id="TfrmTopBar.acInsertData.Hint">
+            <source>Inserts data to an input box</source>
+            <translation>Insère des données dans un champ de saisie</translation>
+        </message>
+        <message id="TfrmTopBar.tbSuggest.Hint">
+            <source>Suggest password for URL</source>
+            <translation>Proposer un mot de passe pour l'URL</translation>
+        </message>
+        <message id="TfrmTopBar.acOpenURL.Hint">
+            <source>Open URL</source>
+            <translation>Ouvrir l'URL</translation>
+        </message>
+        <message id="TfrmTopBar.acRandom.Hint">
+            <source>Password Generator</source>
+            <translation>Générateur de mots de passe</translation>
+        </message>
+        <message id="TfrmTopBar.acAutocomplete.Hint">
+            <source>Auto-complete form</source>
+            <translation>Remplir le formulaire automatiquement</translation>
+        </message>
+        <message id="TfrmTopBar.acProtectedLogin.Hint">
+            <source>Performs protected automated sign-on</source>
+            <translation>Effectue une connexion automatique protégée</translation>
+        </message>
+        <message id="TfrmTopBar.acRestore.Hint">
+            <source>Restore</source>
+            <translation>Restaurer</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_2">
+            <source>Lock %1</source>
+            <translation>Verrouiller %1</translation>
+        </message>
+        <message id="TfrmTopBar.acMinimize.Hint">
+            <source>Minimize</source>
+            <translation>Réduire</translation>
+        </message>
+        <message id="TfrmTopBar.acClose.Hint">
+            <source>Exit</source>
+            <translation>Quitter</translation>
+        </message>
+        <message id="TfrmTopBar.acCopyTAN">
+            <source>Copy TAN to Clipboard</source>
+            <translation>Copier la TAN dans le presse-papiers</translation>
+        </message>
+        <message id="TfrmTopBar.acEditActiveTAN">
+            <source>Edit active TAN</source>
+            <translation>Modifier la TAN active</translation>
+        </message>
+        <message id="TfrmTopBar.acMarkTANasUsed">
+            <source>Mark active TAN as used:</source>
+            <translation>Marquer la TAN active comme utilisée :</translation>
+        </message>
+        <message id="TfrmTopBar.acCustomize">
+            <source>Customize</source>
+            <translation>Personnaliser</translation>
+        </message>
+        <message id="TfrmTopBar.acSmallIcons">
+            <source>Small Icons</source>
+            <translation>Petites icônes</translation>
+        </message>
+        <message id="TfrmTopBar.acLargeIcons">
+            <source>Large Icons</source>
+            <translation>Grandes icônes</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_78">
+            <source>Active TAN (%1)</source>
+            <translation>TAN active (%1)</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_79">
+            <source>Copy TAN %1 to clipboard</source>
+            <translation>Copier la TAN %1 dans le presse-papiers</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_80">
+            <source>Edit TAN %1</source>
+            <translation>Modifier la TAN %1</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_81">
+            <source>Mark TAN %1 as used</source>
+            <translation>Marquer la TAN %1 comme utilisée</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_TAN">
+            <source>TAN #%1</source>
+            <translation>TAN n°%1</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_1">
+            <source>Password has been copied to Clipboard.</source>
+            <translation>Le mot de passe a été copié dans le presse-papiers.</translation>
+        </message>
+        <message id="TfrmTopBar.ID_NoSuggest">
+            <source>The module &quot;%1&quot; does not support &quot;Suggest password mode&quot;.</source>
+            <translation>Le module « %1 » ne prend pas en charge le mode « Proposer un mot de passe ».</translation>
+        </message>
+        <message id="TfrmTopBar.ID_NoAddressRead">
+            <source>The address of another program's window cannot be read here; it is copied from the window with the keyboard instead.</source>
+            <translation>L'adresse de la fenêtre d'un autre programme ne peut pas être lue ici ; elle est copiée depuis la fenêtre à l'aide du clavier.</translation>
+        </message>
+        <message id="TfrmTopBar.ID_NoCapture">
+            <source>Picking a window with the mouse needs an X11 session.</source>
+            <translation>Choisir une fenêtre avec la souris nécessite une session X11.</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Favorites">
+            <source>Favorites</source>
+            <translation>Favoris</translation>
+        </message>
+        <message id="TfrmTopBar.ID_RecycleBin">
+            <source>Recycle Bin</source>
+            <translation>Corbeille</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Types">
+            <source>Types</source>
+            <translation>Types</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Categories">
+            <source>Categories</source>
+            <translation>Catégories</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Database">
+            <source>Database</source>
+            <translation>Base de données</translation>
+        </message>
+        <message id="TfrmTopBar.ColDescription">
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message id="TfrmTopBar.ColUsername">
+            <source>Username</source>
+            <translation>Nom d'utilisateur</translation>
+        </message>
+        <message id="TfrmTopBar.ColURL">
+            <source>URL</source>
+            <translation>URL</translation>
         </message>
     </context>
     <context>

@@ -6195,6 +6195,10 @@ Wilt u het nieuwe item echt aanmaken?</translation>
     </context>
     <context>
         <name>TfrmPassMain</name>
+        <message id="TfrmPassMain.IDS_181">
+            <source>User name</source>
+            <translation>Gebruikersnaam</translation>
+        </message>
         <message id="TfrmPassMain.IDS_43">
             <source>WebSocket server on port %d could not start. Error:</source>
             <translation>De WebSocket-server op poort %d kon niet starten. Fout:</translation>
@@ -6215,6 +6219,10 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>Error updating item on server.</source>
             <translation>Fout bij het bijwerken van het item op de server.</translation>
         </message>
+        <message id="TfrmPassMain.IDS_49">
+            <source>Do not show this warning again.</source>
+            <translation>Deze waarschuwing niet meer weergeven.</translation>
+        </message>
         <message id="TfrmPassMain.IDS_749">
             <source>Shortcut to %s</source>
             <translation>Snelkoppeling naar %s</translation>
@@ -6234,130 +6242,6 @@ Wilt u het nieuwe item echt aanmaken?</translation>
         <message id="TfrmPassMain.txtCategoriesRefused">
             <source>The server refused these category changes:</source>
             <translation>De server heeft deze wijzigingen van categorieën geweigerd:</translation>
-        </message>
-        <message id="TfrmPassMain.acUpGroup">
-            <source>Up one level</source>
-            <translation>Eén niveau omhoog</translation>
-        </message>
-        <message id="TfrmPassMain.acBackGroup">
-            <source>Back</source>
-            <translation>Terug</translation>
-        </message>
-        <message id="TfrmPassMain.acForwardGroup">
-            <source>Forward</source>
-            <translation>Vooruit</translation>
-        </message>
-        <message id="TfrmPassMain.acExpandAll">
-            <source>Expand</source>
-            <translation>Uitvouwen</translation>
-        </message>
-        <message id="TfrmPassMain.acCollapseAll">
-            <source>Collapse</source>
-            <translation>Samenvouwen</translation>
-        </message>
-        <message id="TfrmPassMain.miSortGroup">
-            <source>Sort by</source>
-            <translation>Sorteren op</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupNone">
-            <source>Custom order</source>
-            <translation>Eigen volgorde</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupName">
-            <source>Name</source>
-            <translation>Naam</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupCategory">
-            <source>Category</source>
-            <translation>Categorie</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupAsc">
-            <source>Ascending</source>
-            <translation>Oplopend</translation>
-        </message>
-        <message id="TfrmPassMain.acSortGroupDesc">
-            <source>Descending</source>
-            <translation>Aflopend</translation>
-        </message>
-        <message id="TfrmPassMain.acFavorites">
-            <source>Favorites</source>
-            <translation>Favorieten</translation>
-        </message>
-        <message id="TfrmPassMain.acEditCategories">
-            <source>Edit Categories...</source>
-            <translation>Categorieën bewerken...</translation>
-        </message>
-        <message id="TfrmPassMain.acOpenPath">
-            <source>Open containing folder</source>
-            <translation>Bovenliggende map openen</translation>
-        </message>
-        <message id="TfrmPassMain.acByImportance">
-            <source>Importance</source>
-            <translation>Belang</translation>
-        </message>
-        <message id="TfrmPassMain.acByDescription">
-            <source>Description</source>
-            <translation>Omschrijving</translation>
-        </message>
-        <message id="TfrmPassMain.acByNumber">
-            <source>Custom sort</source>
-            <translation>Eigen sortering</translation>
-        </message>
-        <message id="TfrmPassMain.acByURL">
-            <source>URL</source>
-            <translation>URL</translation>
-        </message>
-        <message id="TfrmPassMain.acByUsername">
-            <source>Username</source>
-            <translation>Gebruikersnaam</translation>
-        </message>
-        <message id="TfrmPassMain.acByPassword">
-            <source>Password</source>
-            <translation>Wachtwoord</translation>
-        </message>
-        <message id="TfrmPassMain.acByType">
-            <source>Type</source>
-            <translation>Type</translation>
-        </message>
-        <message id="TfrmPassMain.acByModified">
-            <source>Modified</source>
-            <translation>Gewijzigd</translation>
-        </message>
-        <message id="TfrmPassMain.acByExpiring">
-            <source>Expiry date</source>
-            <translation>Vervaldatum</translation>
-        </message>
-        <message id="TfrmPassMain.acByCategory">
-            <source>Category</source>
-            <translation>Categorie</translation>
-        </message>
-        <message id="TfrmPassMain.acByComment">
-            <source>Comments</source>
-            <translation>Opmerkingen</translation>
-        </message>
-        <message id="TfrmPassMain.acByAccessed">
-            <source>Last accessed</source>
-            <translation>Laatst geopend</translation>
-        </message>
-        <message id="TfrmPassMain.acSortAsc">
-            <source>Ascending</source>
-            <translation>Oplopend</translation>
-        </message>
-        <message id="TfrmPassMain.acSortDesc">
-            <source>Descending</source>
-            <translation>Aflopend</translation>
-        </message>
-        <message id="TfrmPassMain.acGroupNone">
-            <source>No grouping</source>
-            <translation>Niet groeperen</translation>
-        </message>
-        <message id="TfrmPassMain.acGroupType">
-            <source>Group by type</source>
-            <translation>Groeperen op type</translation>
-        </message>
-        <message id="TfrmPassMain.acGroupCategory">
-            <source>Group by category</source>
-            <translation>Groeperen op categorie</translation>
         </message>
         <message id="TfrmPassMain.IDS_923">
             <source>Recycle Bin</source>
@@ -6427,6 +6311,42 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>My Passwords</source>
             <translation>Mijn wachtwoorden</translation>
         </message>
+        <message id="TfrmPassMain.IDS_CouldNotDeleteObjects">
+            <source>Could not delete one or more objects. Error:</source>
+            <translation>Een of meer objecten konden niet worden verwijderd. Fout:</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_93">
+            <source>This generates new passwords for the selected entries. Are you sure you want to continue?</source>
+            <translation>Hiermee worden nieuwe wachtwoorden voor de geselecteerde items gemaakt. Weet u zeker dat u wilt doorgaan?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_1a">
+            <source>Error locking the item.</source>
+            <translation>Fout bij het vergrendelen van het item.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72">
+            <source>The &quot;Document&quot; entry type requires the PSWE format (version 10.5 or higher).</source>
+            <translation>Het itemtype &quot;Document&quot; vereist de PSWE-indeling (versie 10.5 of hoger).</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72b">
+            <source>Do you want to convert your file to PSWE database?</source>
+            <translation>Wilt u uw bestand omzetten naar een PSWE-database?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_72A">
+            <source>The database &quot;%s&quot; has been successfully converted.</source>
+            <translation>De database &quot;%s&quot; is met succes omgezet.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_91">
+            <source>Revoke access rights</source>
+            <translation>Toegangsrechten intrekken</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_92">
+            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
+            <translation>Weet u zeker dat u andere gebruikers van Norvane Server de toegang tot de geselecteerde items wilt ontnemen?</translation>
+        </message>
+        <message id="TfrmPassMain.txtAccessRevoked">
+            <source>The access rights of the selected entries were revoked.</source>
+            <translation>De toegangsrechten van de geselecteerde items zijn ingetrokken.</translation>
+        </message>
         <message id="TfrmPassMain.IDS_GP">
             <source>Total: %d Folders; %d Entries</source>
             <translation>Totaal: %d mappen; %d items</translation>
@@ -6434,30 +6354,6 @@ Wilt u het nieuwe item echt aanmaken?</translation>
         <message id="TfrmPassMain.txtSelected">
             <source>%d item(s) selected</source>
             <translation>%d item(s) geselecteerd</translation>
-        </message>
-        <message id="TfrmPassMain.miAddEntry2">
-            <source>New</source>
-            <translation>Nieuw</translation>
-        </message>
-        <message id="TfrmPassMain.miTANs2">
-            <source>TAN</source>
-            <translation>TAN</translation>
-        </message>
-        <message id="TfrmPassMain.miCustomfields2">
-            <source>Custom fields</source>
-            <translation>Aangepaste velden</translation>
-        </message>
-        <message id="TfrmPassMain.miOpenURL2">
-            <source>Open URL with</source>
-            <translation>URL openen met</translation>
-        </message>
-        <message id="TfrmPassMain.miSort2">
-            <source>Sort by</source>
-            <translation>Sorteren op</translation>
-        </message>
-        <message id="TfrmPassMain.miGrouping2">
-            <source>Group by</source>
-            <translation>Groeperen op</translation>
         </message>
         <message id="TfrmPassMain.IDS_NewGroup">
             <source>New Folder</source>
@@ -6507,26 +6403,6 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>Microsoft Edge</source>
             <translation>Microsoft Edge</translation>
         </message>
-        <message id="TfrmPassMain.IDS_56">
-            <source>We need your help:</source>
-            <translation>We hebben uw hulp nodig:</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_57">
-            <source>Please take 5 minutes to complete our survey.</source>
-            <translation>Neem alstublieft 5 minuten de tijd om onze enquête in te vullen.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_58">
-            <source>Take survey</source>
-            <translation>Enquête invullen</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_59">
-            <source>Remind me later</source>
-            <translation>Later herinneren</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_60">
-            <source>Do not ask again</source>
-            <translation>Niet meer vragen</translation>
-        </message>
         <message id="TfrmPassMain.IDS_PWDServerSignedIn">
             <source> - [%s] - %s</source>
             <translation> - [%s] - %s</translation>
@@ -6550,6 +6426,38 @@ Wilt u het nieuwe item echt aanmaken?</translation>
         <message id="TfrmPassMain.IDS_286">
             <source>You are still running the program in the Beginner Mode. Would you like to switch to the Expert Mode and get access to additional features?</source>
             <translation>U gebruikt het programma nog in de beginnersmodus. Wilt u overschakelen naar de expertmodus en toegang krijgen tot extra functies?</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_56">
+            <source>We need your help:</source>
+            <translation>We hebben uw hulp nodig:</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_57">
+            <source>Please take 5 minutes to complete our survey.</source>
+            <translation>Neem alstublieft 5 minuten de tijd om onze enquête in te vullen.</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_58">
+            <source>Take survey</source>
+            <translation>Enquête invullen</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_59">
+            <source>Remind me later</source>
+            <translation>Later herinneren</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_60">
+            <source>Do not ask again</source>
+            <translation>Niet meer vragen</translation>
+        </message>
+        <message id="TfrmPassMain.ID_DirError">
+            <source>Directory %s does not exist!</source>
+            <translation>Map %s bestaat niet!</translation>
+        </message>
+        <message id="TfrmPassMain.ID_NoBackup">
+            <source>Could not create backup file!</source>
+            <translation>Kan het back-upbestand niet maken!</translation>
+        </message>
+        <message id="TfrmPassMain.txtBackup">
+            <source>Backup file created.</source>
+            <translation>Back-upbestand gemaakt.</translation>
         </message>
         <message id="TfrmPassMain.ID_PassInDic">
             <source>The entered password contains a substring &quot;%s&quot; which could be used in a dictionary attack. It is recommended not to use common words and their combinations in passwords.</source>
@@ -6779,26 +6687,6 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>Active TAN (%s)</source>
             <translation>Actieve TAN (%s)</translation>
         </message>
-        <message id="TfrmPassMain.IDS_78">
-            <source>Active TAN (%s)</source>
-            <translation>Actieve TAN (%s)</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_79">
-            <source>Copy TAN %s to clipboard</source>
-            <translation>TAN %s naar klembord kopiëren</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_80">
-            <source>Edit TAN %s</source>
-            <translation>TAN %s bewerken</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_81">
-            <source>Mark TAN %s as used</source>
-            <translation>TAN %s als gebruikt markeren</translation>
-        </message>
-        <message id="TfrmPassMain.txtTANItem">
-            <source>TAN #%s</source>
-            <translation>TAN #%s</translation>
-        </message>
         <message id="TfrmPassMain.txtNoTAN">
             <source>N/A</source>
             <translation>n.v.t.</translation>
@@ -6811,18 +6699,6 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>Remote backup</source>
             <translation>Externe back-up</translation>
         </message>
-        <message id="TfrmPassMain.ID_DirError">
-            <source>Directory %s does not exist!</source>
-            <translation>Map %s bestaat niet!</translation>
-        </message>
-        <message id="TfrmPassMain.ID_NoBackup">
-            <source>Could not create backup file!</source>
-            <translation>Kan het back-upbestand niet maken!</translation>
-        </message>
-        <message id="TfrmPassMain.txtBackup">
-            <source>Backup file created.</source>
-            <translation>Back-upbestand gemaakt.</translation>
-        </message>
         <message id="TfrmPassMain.acDeleteComplete">
             <source>Delete</source>
             <translation>Verwijderen</translation>
@@ -6830,42 +6706,6 @@ Wilt u het nieuwe item echt aanmaken?</translation>
         <message id="TfrmPassMain.acRevokeAccess">
             <source>Revoke access</source>
             <translation>Toegang intrekken</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_CouldNotDeleteObjects">
-            <source>Could not delete one or more objects. Error:</source>
-            <translation>Een of meer objecten konden niet worden verwijderd. Fout:</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_93">
-            <source>This generates new passwords for the selected entries. Are you sure you want to continue?</source>
-            <translation>Hiermee worden nieuwe wachtwoorden voor de geselecteerde items gemaakt. Weet u zeker dat u wilt doorgaan?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_1a">
-            <source>Error locking the item.</source>
-            <translation>Fout bij het vergrendelen van het item.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72">
-            <source>The &quot;Document&quot; entry type requires the PSWE format (version 10.5 or higher).</source>
-            <translation>Het itemtype &quot;Document&quot; vereist de PSWE-indeling (versie 10.5 of hoger).</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72b">
-            <source>Do you want to convert your file to PSWE database?</source>
-            <translation>Wilt u uw bestand omzetten naar een PSWE-database?</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_72A">
-            <source>The database &quot;%s&quot; has been successfully converted.</source>
-            <translation>De database &quot;%s&quot; is met succes omgezet.</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_91">
-            <source>Revoke access rights</source>
-            <translation>Toegangsrechten intrekken</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_92">
-            <source>Are you sure you want to stop access of other Norvane Server users to the selected entries?</source>
-            <translation>Weet u zeker dat u andere gebruikers van Norvane Server de toegang tot de geselecteerde items wilt ontnemen?</translation>
-        </message>
-        <message id="TfrmPassMain.txtAccessRevoked">
-            <source>The access rights of the selected entries were revoked.</source>
-            <translation>De toegangsrechten van de geselecteerde items zijn ingetrokken.</translation>
         </message>
         <message id="TfrmPassMain.acExpertMode">
             <source>Expert mode</source>
@@ -6954,30 +6794,6 @@ Wilt u het nieuwe item echt aanmaken?</translation>
         <message id="TfrmPassMain.acServerRefresh">
             <source>Refresh</source>
             <translation>Vernieuwen</translation>
-        </message>
-        <message id="TfrmPassMain.acSupport">
-            <source>Online support</source>
-            <translation>Online ondersteuning</translation>
-        </message>
-        <message id="TfrmPassMain.acNVOnline">
-            <source>Home page</source>
-            <translation>Startpagina</translation>
-        </message>
-        <message id="TfrmPassMain.txtReadOnly">
-            <source>[Read Only]</source>
-            <translation>[Alleen-lezen]</translation>
-        </message>
-        <message id="TfrmPassMain.ID_CustomMode">
-            <source>Custom Mode</source>
-            <translation>Aangepaste modus</translation>
-        </message>
-        <message id="TfrmPassMain.ID_ExpertMode">
-            <source>Expert Mode</source>
-            <translation>Expertmodus</translation>
-        </message>
-        <message id="TfrmPassMain.IDS_49">
-            <source>Do not show this warning again.</source>
-            <translation>Deze waarschuwing niet meer weergeven.</translation>
         </message>
         <message id="TfrmPassMain.acPrintFolder">
             <source>Print</source>
@@ -7111,25 +6927,161 @@ Wilt u het nieuwe item echt aanmaken?</translation>
             <source>Uploading to this kind of location is not available in this version.</source>
             <translation>Uploaden naar dit soort locatie is niet beschikbaar in deze versie.</translation>
         </message>
+        <message id="TfrmPassMain.acSupport">
+            <source>Online support</source>
+            <translation>Online ondersteuning</translation>
+        </message>
+        <message id="TfrmPassMain.acNVOnline">
+            <source>Home page</source>
+            <translation>Startpagina</translation>
+        </message>
+        <message id="TfrmPassMain.txtReadOnly">
+            <source>[Read Only]</source>
+            <translation>[Alleen-lezen]</translation>
+        </message>
+        <message id="TfrmPassMain.ID_CustomMode">
+            <source>Custom Mode</source>
+            <translation>Aangepaste modus</translation>
+        </message>
+        <message id="TfrmPassMain.ID_ExpertMode">
+            <source>Expert Mode</source>
+            <translation>Expertmodus</translation>
+        </message>
+        <message id="TfrmPassMain.acUpGroup">
+            <source>Up one level</source>
+            <translation>Eén niveau omhoog</translation>
+        </message>
+        <message id="TfrmPassMain.acBackGroup">
+            <source>Back</source>
+            <translation>Terug</translation>
+        </message>
+        <message id="TfrmPassMain.acForwardGroup">
+            <source>Forward</source>
+            <translation>Vooruit</translation>
+        </message>
+        <message id="TfrmPassMain.acExpandAll">
+            <source>Expand</source>
+            <translation>Uitvouwen</translation>
+        </message>
+        <message id="TfrmPassMain.acCollapseAll">
+            <source>Collapse</source>
+            <translation>Samenvouwen</translation>
+        </message>
+        <message id="TfrmPassMain.miSortGroup">
+            <source>Sort by</source>
+            <translation>Sorteren op</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupNone">
+            <source>Custom order</source>
+            <translation>Eigen volgorde</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupName">
+            <source>Name</source>
+            <translation>Naam</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupCategory">
+            <source>Category</source>
+            <translation>Categorie</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupAsc">
+            <source>Ascending</source>
+            <translation>Oplopend</translation>
+        </message>
+        <message id="TfrmPassMain.acSortGroupDesc">
+            <source>Descending</source>
+            <translation>Aflopend</translation>
+        </message>
+        <message id="TfrmPassMain.acFavorites">
+            <source>Favorites</source>
+            <translation>Favorieten</translation>
+        </message>
+        <message id="TfrmPassMain.acEditCategories">
+            <source>Edit Categories...</source>
+            <translation>Categorieën bewerken...</translation>
+        </message>
+        <message id="TfrmPassMain.acOpenPath">
+            <source>Open containing folder</source>
+            <translation>Bovenliggende map openen</translation>
+        </message>
+        <message id="TfrmPassMain.acByImportance">
+            <source>Importance</source>
+            <translation>Belang</translation>
+        </message>
+        <message id="TfrmPassMain.acByDescription">
+            <source>Description</source>
+            <translation>Omschrijving</translation>
+        </message>
+        <message id="TfrmPassMain.acByNumber">
+            <source>Custom sort</source>
+            <translation>Eigen sortering</translation>
+        </message>
+        <message id="TfrmPassMain.acByURL">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmPassMain.acByUsername">
+            <source>Username</source>
+            <translation>Gebruikersnaam</translation>
+        </message>
+        <message id="TfrmPassMain.acByPassword">
+            <source>Password</source>
+            <translation>Wachtwoord</translation>
+        </message>
+        <message id="TfrmPassMain.acByType">
+            <source>Type</source>
+            <translation>Type</translation>
+        </message>
+        <message id="TfrmPassMain.acByModified">
+            <source>Modified</source>
+            <translation>Gewijzigd</translation>
+        </message>
+        <message id="TfrmPassMain.acByExpiring">
+            <source>Expiry date</source>
+            <translation>Vervaldatum</translation>
+        </message>
+        <message id="TfrmPassMain.acByCategory">
+            <source>Category</source>
+            <translation>Categorie</translation>
+        </message>
+        <message id="TfrmPassMain.acByComment">
+            <source>Comments</source>
+            <translation>Opmerkingen</translation>
+        </message>
+        <message id="TfrmPassMain.acByAccessed">
+            <source>Last accessed</source>
+            <translation>Laatst geopend</translation>
+        </message>
+        <message id="TfrmPassMain.acSortAsc">
+            <source>Ascending</source>
+            <translation>Oplopend</translation>
+        </message>
+        <message id="TfrmPassMain.acSortDesc">
+            <source>Descending</source>
+            <translation>Aflopend</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupNone">
+            <source>No grouping</source>
+            <translation>Niet groeperen</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupType">
+            <source>Group by type</source>
+            <translation>Groeperen op type</translation>
+        </message>
+        <message id="TfrmPassMain.acGroupCategory">
+            <source>Group by category</source>
+            <translation>Groeperen op categorie</translation>
+        </message>
         <message id="TfrmPassMain.btnRestoreMainWindow">
             <source>Main Window</source>
             <translation>Hoofdvenster</translation>
         </message>
-        <message id="TfrmPassMain.btnMaximize.Hint">
-            <source>Maximize</source>
-            <translation>Maximaliseren</translation>
-        </message>
-        <message id="TfrmPassMain.btnClose.Hint">
-            <source>Close</source>
-            <translation>Sluiten</translation>
+        <message id="TfrmPassMain.pmiClose">
+            <source>Exit</source>
+            <translation>Afsluiten</translation>
         </message>
         <message id="TfrmPassMain.btnCloseNotify.Hint">
             <source>Close</source>
             <translation>Sluiten</translation>
-        </message>
-        <message id="TfrmPassMain.pmiClose">
-            <source>Exit</source>
-            <translation>Afsluiten</translation>
         </message>
         <message id="TfrmPassMain.edtSearch.TextHint">
             <source>Search entry</source>
@@ -7154,6 +7106,50 @@ Wilt u het nieuwe item echt aanmaken?</translation>
         <message id="TfrmPassMain.acStartSearch">
             <source>Start Search</source>
             <translation>Zoeken starten</translation>
+        </message>
+        <message id="TfrmPassMain.miAddEntry2">
+            <source>New</source>
+            <translation>Nieuw</translation>
+        </message>
+        <message id="TfrmPassMain.miTANs2">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmPassMain.miCustomfields2">
+            <source>Custom fields</source>
+            <translation>Aangepaste velden</translation>
+        </message>
+        <message id="TfrmPassMain.miOpenURL2">
+            <source>Open URL with</source>
+            <translation>URL openen met</translation>
+        </message>
+        <message id="TfrmPassMain.miSort2">
+            <source>Sort by</source>
+            <translation>Sorteren op</translation>
+        </message>
+        <message id="TfrmPassMain.miGrouping2">
+            <source>Group by</source>
+            <translation>Groeperen op</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_78">
+            <source>Active TAN (%s)</source>
+            <translation>Actieve TAN (%s)</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_79">
+            <source>Copy TAN %s to clipboard</source>
+            <translation>TAN %s naar klembord kopiëren</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_80">
+            <source>Edit TAN %s</source>
+            <translation>TAN %s bewerken</translation>
+        </message>
+        <message id="TfrmPassMain.IDS_81">
+            <source>Mark TAN %s as used</source>
+            <translation>TAN %s als gebruikt markeren</translation>
+        </message>
+        <message id="TfrmPassMain.txtTANItem">
+            <source>TAN #%s</source>
+            <translation>TAN #%s</translation>
         </message>
         <message id="TfrmPassMain.miFile">
             <source>&amp;File</source>
@@ -7302,6 +7298,14 @@ Wilt u het nieuwe item echt aanmaken?</translation>
         <message id="TfrmPassMain.acLargeMinibarIcons">
             <source>Large icons</source>
             <translation>Grote pictogrammen</translation>
+        </message>
+        <message id="TfrmPassMain.btnMaximize.Hint">
+            <source>Maximize</source>
+            <translation>Maximaliseren</translation>
+        </message>
+        <message id="TfrmPassMain.btnClose.Hint">
+            <source>Close</source>
+            <translation>Sluiten</translation>
         </message>
         <message id="TfrmPassMain.strSUsername">
             <source>User name</source>
@@ -9177,6 +9181,218 @@ De aanmeldgegevens toch invullen?</translation>
         <message id="TfrmTopBar.acClose">
             <source>Close</source>
             <translation>Sluiten</translation>
+        </message>
+        <message id="TfrmTopBar.lblServerFile">
+            <source>Database:</source>
+            <translation>Database:</translation>
+        </message>
+        <message id="TfrmTopBar.lblFolder">
+            <source>Folder:</source>
+            <translation>Map:</translation>
+        </message>
+        <message id="TfrmTopBar.lblEntry">
+            <source>Entry:</source>
+            <translation>Item:</translation>
+        </message>
+        <message id="TfrmTopBar.edtSearch.TextHint">
+            <source>Search entry</source>
+            <translation>Item zoeken</translation>
+        </message>
+        <message id="TfrmTopBar.acSearch.Hint">
+            <source>Search</source>
+            <translation>Zoeken</translation>
+        </message>
+        <message id="TfrmTopBar.acOptions.Hint">
+            <source>Program options</source>
+            <translation>Programma-opties</translation>
+        </message>
+        <message id="TfrmTopBar.acOpenList.Hint">
+            <source>Open Database Manager</source>
+            <translation>Databasebeheer openen</translation>
+        </message>
+        <message id="TfrmTopBar.acSaveList.Hint">
+            <source>Save database</source>
+            <translation>Database opslaan</translation>
+        </message>
+        <message id="TfrmTopBar.acNewPassword.Hint">
+            <source>New password</source>
+            <translation>Nieuw wachtwoord</translation>
+        </message>
+        <message id="TfrmTopBar.acModifyPassword.Hint">
+            <source>Modify password</source>
+            <translation>Wachtwoord wijzigen</translation>
+        </message>
+        <message id="TfrmTopBar.tbGlobalFields.Hint">
+            <source>Copy global fields to Clipboard</source>
+            <translation>Globale velden naar het klembord kopiëren</translation>
+        </message>
+        <message id="TfrmTopBar.tbFavorites.Hint">
+            <source>Selects a favorite item</source>
+            <translation>Kiest een favoriet</translation>
+        </message>
+        <message id="TfrmTopBar.ID_User">
+            <source>User name</source>
+            <translation>Gebruikersnaam</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Pass">
+            <source>Password</source>
+            <translation>Wachtwoord</translation>
+        </message>
+        <message id="TfrmTopBar.ID_CardHolder">
+            <source>Card holder</source>
+            <translation>Kaarthouder</translation>
+        </message>
+        <message id="TfrmTopBar.ID_CardNumber">
+            <source>Card number</source>
+            <translation>Kaartnummer</translation>
+        </message>
+        <message id="TfrmTopBar.tbCustomFields.Hint">
+            <source>Copy custom fields to Clipboard</source>
+            <translation>Aangepaste velden naar het klembord kopiëren</translation>
+        </message>
+        <message id="TfrmTopBar.tbTAN.Hint">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmTopBar.acCopyURL.Hint">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmTopBar.acPartialPassword.Hint">
+            <source>Launches the Partial Password Builder to select the required characters</source>
+            <translation>Start de hulp voor gedeeltelijke wachtwoorden om de gevraagde tekens te kiezen</translation>
+        </message>
+        <message id="TfrmTopBar.acInsertData.Hint">
+            <source>Inserts data to an input box</source>
+            <translation>Voegt gegevens in een invoerveld in</translation>
+        </message>
+        <message id="TfrmTopBar.tbSuggest.Hint">
+            <source>Suggest password for URL</source>
+            <translation>Wachtwoord voor URL voorstellen</translation>
+        </message>
+        <message id="TfrmTopBar.acOpenURL.Hint">
+            <source>Open URL</source>
+            <translation>URL openen</translation>
+        </message>
+        <message id="TfrmTopBar.acRandom.Hint">
+            <source>Password Generator</source>
+            <translation>Wachtwoordgenerator</translation>
+        </message>
+        <message id="TfrmTopBar.acAutocomplete.Hint">
+            <source>Auto-complete form</source>
+            <translation>Formulier automatisch invullen</translation>
+        </message>
+        <message id="TfrmTopBar.acProtectedLogin.Hint">
+            <source>Performs protected automated sign-on</source>
+            <translation>Voert een beveiligde automatische aanmelding uit</translation>
+        </message>
+        <message id="TfrmTopBar.acRestore.Hint">
+            <source>Restore</source>
+            <translation>Herstellen</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_2">
+            <source>Lock %1</source>
+            <translation>%1 vergrendelen</translation>
+        </message>
+        <message id="TfrmTopBar.acMinimize.Hint">
+            <source>Minimize</source>
+            <translation>Minimaliseren</translation>
+        </message>
+        <message id="TfrmTopBar.acClose.Hint">
+            <source>Exit</source>
+            <translation>Afsluiten</translation>
+        </message>
+        <message id="TfrmTopBar.acCopyTAN">
+            <source>Copy TAN to Clipboard</source>
+            <translation>TAN naar het klembord kopiëren</translation>
+        </message>
+        <message id="TfrmTopBar.acEditActiveTAN">
+            <source>Edit active TAN</source>
+            <translation>Actieve TAN bewerken</translation>
+        </message>
+        <message id="TfrmTopBar.acMarkTANasUsed">
+            <source>Mark active TAN as used:</source>
+            <translation>Actieve TAN als gebruikt markeren:</translation>
+        </message>
+        <message id="TfrmTopBar.acCustomize">
+            <source>Customize</source>
+            <translation>Aanpassen</translation>
+        </message>
+        <message id="TfrmTopBar.acSmallIcons">
+            <source>Small Icons</source>
+            <translation>Kleine pictogrammen</translation>
+        </message>
+        <message id="TfrmTopBar.acLargeIcons">
+            <source>Large Icons</source>
+            <translation>Grote pictogrammen</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_78">
+            <source>Active TAN (%1)</source>
+            <translation>Actieve TAN (%1)</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_79">
+            <source>Copy TAN %1 to clipboard</source>
+            <translation>TAN %1 naar het klembord kopiëren</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_80">
+            <source>Edit TAN %1</source>
+            <translation>TAN %1 bewerken</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_81">
+            <source>Mark TAN %1 as used</source>
+            <translation>TAN %1 als gebruikt markeren</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_TAN">
+            <source>TAN #%1</source>
+            <translation>TAN #%1</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_1">
+            <source>Password has been copied to Clipboard.</source>
+            <translation>Het wachtwoord is naar het klembord gekopieerd.</translation>
+        </message>
+        <message id="TfrmTopBar.ID_NoSuggest">
+            <source>The module &quot;%1&quot; does not support &quot;Suggest password mode&quot;.</source>
+            <translation>De module &quot;%1&quot; ondersteunt de modus &quot;Wachtwoord voorstellen&quot; niet.</translation>
+        </message>
+        <message id="TfrmTopBar.ID_NoAddressRead">
+            <source>The address of another program's window cannot be read here; it is copied from the window with the keyboard instead.</source>
+            <translation>Het adres in het venster van een ander programma kan hier niet worden gelezen; het wordt in plaats daarvan met het toetsenbord uit het venster gekopieerd.</translation>
+        </message>
+        <message id="TfrmTopBar.ID_NoCapture">
+            <source>Picking a window with the mouse needs an X11 session.</source>
+            <translation>Een venster met de muis kiezen vereist een X11-sessie.</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Favorites">
+            <source>Favorites</source>
+            <translation>Favorieten</translation>
+        </message>
+        <message id="TfrmTopBar.ID_RecycleBin">
+            <source>Recycle Bin</source>
+            <translation>Prullenbak</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Types">
+            <source>Types</source>
+            <translation>Typen</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Categories">
+            <source>Categories</source>
+            <translation>Categorieën</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Database">
+            <source>Database</source>
+            <translation>Database</translation>
+        </message>
+        <message id="TfrmTopBar.ColDescription">
+            <source>Description</source>
+            <translation>Omschrijving</translation>
+        </message>
+        <message id="TfrmTopBar.ColUsername">
+            <source>Username</source>
+            <translation>Gebruikersnaam</translation>
+        </message>
+        <message id="TfrmTopBar.ColURL">
+            <source>URL</source>
+            <translation>URL</translation>
         </message>
     </context>
     <context>

@@ -67,15 +67,16 @@ struct TTopBarButtonDef {
     const char* Caption;
     int Image;
 };
+// Images of the program's main list (share/icons/ui/images.txt), chosen by what each button does.
 constexpr TTopBarButtonDef kTopBarButtons[] = {
-    {1, "acSearch", 63},        {2, "acOptions", 79},          {3, "acOpenList", 23},
-    {4, "acSaveList", 47},      {5, "acNewPassword", 99},      {6, "acModifyPassword", 98},
-    {24, "tbGlobalFields", 65}, {22, "tbFavorites", 50},       {7, "acUser", 61},
-    {8, "acPassword", 100},     {11, "tbCustomFields", 62},    {9, "tbTAN", 68},
-    {16, "acCopyURL", 32},      {10, "acPartialPassword", 75}, {12, "acInsertData", 80},
-    {13, "tbSuggest", 0},       {14, "acOpenURL", 38},         {15, "acRandom", 48},
-    {17, "acAutocomplete", 67}, {23, "acProtectedLogin", 66},  {18, "acRestore", 56},
-    {19, "acLock", 35},         {20, "acMinimize", 81},        {21, "acClose", 90},
+    {1, "acSearch", 63},        {2, "acOptions", 7},           {3, "acOpenList", 4},
+    {4, "acSaveList", 2},       {5, "acNewPassword", 9},       {6, "acModifyPassword", 11},
+    {24, "tbGlobalFields", 126}, {22, "tbFavorites", 42},      {7, "acUser", 31},
+    {8, "acPassword", 30},      {11, "tbCustomFields", 71},    {9, "tbTAN", 116},
+    {16, "acCopyURL", 106},     {10, "acPartialPassword", 119}, {12, "acInsertData", 120},
+    {13, "tbSuggest", 83},      {14, "acOpenURL", 38},         {15, "acRandom", 48},
+    {17, "acAutocomplete", 121}, {23, "acProtectedLogin", 57}, {18, "acRestore", 78},
+    {19, "acLock", 24},         {20, "acMinimize", 41},        {21, "acClose", 8},
 };
 
 const TTopBarButtonDef* FindTopBarButton(int id) {

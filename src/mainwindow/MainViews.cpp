@@ -2,6 +2,8 @@
 // node's entries, selecting and locating folders and entries, the folder
 // history, the sort and grouping commands and the tree's context menus.
 #include <algorithm>
+
+#include "browser/TopBar.h"
 #include <QStyle>
 #include <QAction>
 #include <QComboBox>
@@ -191,12 +193,14 @@ const TCurFile& TMainViews::CurrentFile() const {
 
 TInfo2Items* TMainViews::GetSelectedCollection() const {
     if (!WorkingFile()) return nullptr;
+    if (TfrmTopBar* bar = TopBarSelection ? TopBarSelection() : nullptr) return bar->SelectedCollection();
     const TFolderNodeData* d = FFolderModel->NodeData(SelectedFolderNode());
     return d ? d->Items : &WorkingFile()->Passwords;
 }
 
 TInfo2Item* TMainViews::GetSelectedItem() const {
     if (!WorkingFile()) return nullptr;
+    if (TfrmTopBar* bar = TopBarSelection ? TopBarSelection() : nullptr) return bar->SelectedItem();
     QModelIndexList rows = vtEntries->selectionModel()->selectedRows();
     if (rows.isEmpty()) return nullptr;
     std::sort(rows.begin(), rows.end(), [this](const QModelIndex& a, const QModelIndex& b) {

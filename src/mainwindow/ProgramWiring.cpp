@@ -203,7 +203,7 @@ std::vector<TWiringPoint> ProgramWiring(const TfrmPassMain& window) {
         {"TfrmPassMain.ShowDatabaseProperties", static_cast<bool>(window.ShowDatabaseProperties)},
         {"TfrmPassMain.AskAccessPermission", static_cast<bool>(window.ClipboardCopier().AskAccessPermission),
          "the top bar"},
-        {"TfrmPassMain.CreateTopBar", static_cast<bool>(window.TopBar().CreateTopBar), "the top bar"},
+        {"TfrmPassMain.CreateTopBar", static_cast<bool>(window.TopBar().CreateTopBar)},
         {"TfrmPassMain.ShowProtectedLogin", static_cast<bool>(window.EntryList().ShowProtectedLogin),
          "the protected sign-on window"},
         {"TfrmPassMain.CustomModeEditor", static_cast<bool>(window.Modes().CustomModeEditor)},

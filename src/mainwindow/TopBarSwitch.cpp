@@ -58,16 +58,20 @@ void TTopBarSwitch::NormalMode(TInfo2Item*) {
         }
         if (TopBarRecreatePending || FHost.Terminating()) return;
         FWindow->show();
-        if (frmTopBar) {
-            frmTopBar->hide();
-            frmTopBar->deleteLater();
-        }
-        frmTopBar = nullptr;
+        FreeTopBar();
         FWindow->raise();
         FWindow->activateWindow();
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "main window not restored from the top bar");
     }
+}
+
+void TTopBarSwitch::FreeTopBar() {
+    if (frmTopBar) {
+        frmTopBar->hide();
+        frmTopBar->deleteLater();
+    }
+    frmTopBar = nullptr;
 }
 
 void TTopBarSwitch::TopBarTimerTimer() {
