@@ -594,14 +594,15 @@ void TfrmTopBar::ApplyOptions() {
         ToolBar1->setIconSize(QSize(icon, icon));
         setWindowOpacity(TopBarTransparency ? (255 - TopBarTransparency) / 255.0 : 1.0);
         LoadToolbar();
-        adjustSize();
+        // The whole row: adjustSize would hold a window to two thirds of the screen.
+        resize(sizeHint());
         if (QScreen* s = screen(); s && width() > s->geometry().width()) {
             // Too wide for the screen: the three boxes narrow down.
             TopBarPasswordWidth = TopBarFolderWidth = TopBarSearchWidth = 150;
             edtSearch->setFixedWidth(150);
             cbFolder->setFixedWidth(150);
             cbEntry->setFixedWidth(150);
-            adjustSize();
+            resize(sizeHint());
         }
         SetDefaultBarHeight(sizeHint().height());
         SetDefaultBarWidth(sizeHint().width());
