@@ -209,7 +209,7 @@ void TfrmCustomizeTopBar::FillLists() {
 }
 
 void TfrmCustomizeTopBar::AddRow(QListWidget* list, int row, int id) {
-    auto* item = new QListWidgetItem(MainListIcon(TopBarButtonImage(id)), TopBarButtonCaption(id));
+    auto* item = new QListWidgetItem(TopBarImage(TopBarButtonImage(id)), TopBarButtonCaption(id));
     item->setData(kButtonIdRole, id);
     list->insertItem(row, item);
 }

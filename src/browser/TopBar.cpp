@@ -291,7 +291,7 @@ void TfrmTopBar::CreateActions() {
     for (const TTopBarCommand& c : kTopBarCommands) {
         auto* a = new QAction(this);
         a->setObjectName(QString::fromLatin1(c.Name));
-        a->setIcon(MainListIcon(TopBarButtonImage(c.Id)));
+        a->setIcon(TopBarImage(TopBarButtonImage(c.Id)));
         if (c.Key != QKeyCombination()) a->setShortcut(QKeySequence(c.Key));
         addAction(a);
         FActions[static_cast<size_t>(c.Id - 1)] = a;
@@ -342,11 +342,11 @@ void TfrmTopBar::CreateActions() {
     }
 
     acCopyTAN = NewNamed<QAction>(this, "acCopyTAN");
-    acCopyTAN->setIcon(MainListIcon(13));
+    acCopyTAN->setIcon(TopBarImage(13));
     acEditActiveTAN = NewNamed<QAction>(this, "acEditActiveTAN");
-    acEditActiveTAN->setIcon(MainListIcon(11));
+    acEditActiveTAN->setIcon(TopBarImage(11));
     acMarkTANasUsed = NewNamed<QAction>(this, "acMarkTANasUsed");
-    acMarkTANasUsed->setIcon(MainListIcon(15));
+    acMarkTANasUsed->setIcon(TopBarImage(15));
     connect(acCopyTAN, &QAction::triggered, this, [this] {
         try {
             if (!FSelectedItem) return;
@@ -455,7 +455,7 @@ void TfrmTopBar::CreateControls() {
     pmTANs->addAction(acMarkTANasUsed);
     connect(pmTANs, &QMenu::aboutToShow, this, [this] { UpdateTANMenu(); });
     pmCustomize = NewNamed<QMenu>(this, "pmCustomize");
-    QAction* acCustomize = pmCustomize->addAction(MainListIcon(7), QString());
+    QAction* acCustomize = pmCustomize->addAction(TopBarImage(7), QString());
     acCustomize->setObjectName(QStringLiteral("acCustomize"));
     connect(acCustomize, &QAction::triggered, this, [this] {
         FInMove = false;
@@ -787,7 +787,7 @@ void TfrmTopBar::FillFieldMenu(QMenu* menu, bool global) {
         const TPswField& f = fields[i];
         if (!f.Visible) continue;
         const QString caption = ownNames ? QString::fromStdString(f.name) : Tr("TdmStorage", f.name);
-        QAction* a = menu->addAction(MainListIcon(TopBarButtonImage(global ? 24 : 11)), caption);
+        QAction* a = menu->addAction(TopBarImage(TopBarButtonImage(global ? 24 : 11)), caption);
         a->setEnabled(!f.GetValue().empty());
         connect(a, &QAction::triggered, this, [this, &f, global] { FieldMenuClick(f, global); });
     }
@@ -1006,7 +1006,7 @@ void TfrmTopBar::FillServerFiles() {
         const QString open =
             QString::fromStdString(FHost.Session().CurrentFile().LocalFileName).section(QLatin1Char('/'), -1);
         for (const std::string& caption : FHost.ServerFiles()) {
-            cbServerFile->addItem(MainListIcon(7), QString::fromStdString(caption));
+            cbServerFile->addItem(TopBarImage(7), QString::fromStdString(caption));
             if (FHost.Session().IsServer() && QString::fromStdString(caption) == open)
                 cbServerFile->setCurrentIndex(cbServerFile->count() - 1);
         }

@@ -3,7 +3,20 @@
 
 #include <algorithm>
 
+#include "gui/Storage.h"
+#include "gui/SvgImages.h"
+
 namespace nv {
+
+QIcon TopBarImage(int index) {
+    if (index < 0 || index >= kMainImageCount) return {};
+    if (dmStorage && dmStorage->svgSmall) {
+        QIcon icon = dmStorage->svgSmall->Icon(index);
+        if (!icon.isNull()) return icon;
+    }
+    const QString name = ThemeImageResource(true, false, index);
+    return ResourceExists(name) ? SvgIcon(ReadResourceText(name)) : QIcon();
+}
 
 const std::array<int, kTopBarSlotCount>& TopBarButtonIds() {
     static const std::array<int, kTopBarSlotCount> ids = [] {

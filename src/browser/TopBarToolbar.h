@@ -3,6 +3,7 @@
 // of the customisation dialog, and the captions of its text buttons.
 #pragma once
 
+#include <QIcon>
 #include <QString>
 
 #include <array>
@@ -29,6 +30,10 @@ bool MoveToolButtonUp(std::vector<TTopBarSlot>& order, int id);
 bool MoveToolButtonDown(std::vector<TTopBarSlot>& order, int id);
 // Where the button stands in the order; -1 when it is not there.
 int ToolButtonPosition(const std::vector<TTopBarSlot>& order, int id);
+
+// An image of the program's main list (share/icons/ui/images.txt) as the bar's
+// buttons show it: the storage module's list where there is one, else the drawing.
+QIcon TopBarImage(int index);
 
 // The caption of a text button: a text longer than length characters as its
 // first length - 3 followed by "...", a shorter one padded with spaces.

@@ -14,13 +14,16 @@
 #include "browser/Permission.h"
 #include "browser/SelectPassword.h"
 #include "browser/StorePassword.h"
+#include "browser/TopBar.h"
 #include "browser/TopBarToolbar.h"
 #include "browser/UpdatePassword.h"
 #include "browser/UpdateURL.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"
 #include "gui/InstalledBrowsers.h"
+#include "gui/Commands.h"
 #include "gui/MainWindowServices.h"
+#include "session/Session.h"
 
 namespace nv::screens {
 
@@ -189,6 +192,67 @@ const TScreenRegistration kCustomizeTopBar({"TfrmCustomizeTopBar",
                                                 return w;
                                             },
                                             {}});
+
+// The main window the top bar stands in for: its commands and its database.
+class TScreenTopBarHost final : public ITopBarHost {
+public:
+    TScreenTopBarHost() : Set(&Owner, "TfrmPassMain") {
+        for (const char* name : {"acOptions", "acOpenList", "acSaveList", "acAddPassword", "acModify", "acPartialPassword",
+                                 "acOpenURL", "acProtectedLogin", "acLock", "acSearch"})
+            Set.Add({name}, [] {});
+        auto db = std::make_unique<TPassFile>();
+        TInfo2Item& work = db->Passwords.Add();
+        work.SetIsGroup(true);
+        work.ID = "Work";
+        work.SetFingerPrint("screen-work");
+        TInfo2Item& mail = work.SubItems.Add();
+        mail.ID = "Mail";
+        mail.SetLogin("alice@example.com");
+        mail.SetPass("Tr0ub4dor&3");
+        mail.SetURL("https://mail.example.com");
+        mail.SetFingerPrint("screen-mail");
+        S.Open(std::move(db));
+    }
+    TSession& Session() override { return S; }
+    TCommandSet& Commands() override { return Set; }
+    void SelectionChanged() override {}
+    void Restore() override {}
+    bool SaveModified() override { return true; }
+    bool CanContinueOnSave() override { return true; }
+    void CloseProgram() override {}
+    void MinimizeProgram() override {}
+    void CopyItemField(TInfo2Item*, int, std::string&) override {}
+    void ShowNotification(const QString&, int, int, int) override {}
+    TInfo2Item* ShowSearchDialog() override { return nullptr; }
+    bool GeneratePassword(QString&) override { return false; }
+    void OpenItemURL(TInfo2Item*, int) override {}
+    void TypeTextAtPoint(TInfo2Item*, TScreenPoint, std::string_view) override {}
+    void RunAutoCompleteSequence(TInfo2Item*, TScreenPoint) override {}
+    void InsertDataAt(TScreenPoint, TWindowId) override {}
+    TInfo2Item* ShowSuggestPasswords(const std::string&) override { return nullptr; }
+    IPointerCapture* PointerCapture() override { return nullptr; }
+    IWindowService* Windows() override { return nullptr; }
+    IInputService* Input() override { return nullptr; }
+    IClipboardService* Clipboard() override { return nullptr; }
+    std::vector<std::string> ServerFiles() override { return {}; }
+    bool OpenServerFile(const std::string&) override { return false; }
+
+private:
+    QWidget Owner;
+    TSession S;
+    TCommandSet Set;
+};
+
+const TScreenRegistration kTopBar({"TfrmTopBar",
+                                   [] {
+                                       static TScreenTopBarHost host;
+                                       auto* w = new TfrmTopBar(host, nullptr, false);
+                                       w->InitTrees();
+                                       w->SelectItem("screen-work", "screen-mail");
+                                       w->show();
+                                       return w;
+                                   },
+                                   {}});
 
 }  // namespace
 
