@@ -10,6 +10,9 @@
 #include "base/Log.h"
 #include "browser/TopBar.h"
 #include "database/model/Info2Item.h"
+#include "database/model/AccessRights.h"
+#include "database/model/PassFile.h"
+#include "gui/Storage.h"
 #include "gui/Texts.h"
 #include "platform_desktop/ClipboardService.h"
 #include "platform_desktop/InputService.h"
@@ -63,13 +66,24 @@ void TfrmTopBar::acAutocompleteExecute() {
     if (!FSelectedItem) return;
     const int type = FSelectedItem->InfoClass();
     if (type != icPassword && type != icCreditCard && type != icLicense && type != icECCard) return;
-    if (!FSelectedItem->CanRead()) return;
+    try {
+        // A refusal has told the user why (the database's right silently).
+        PolicyCheck(drAutoComplete, true);
+        ItemPolicyCheck(FSelectedItem, arRead);
+    } catch (const std::exception&) {
+        return;
+    }
     if (OpenURLonAutoComplete && !FSelectedItem->GetURL().empty()) FHost.OpenItemURL(FSelectedItem, DragDelay * 20);
     StartMode(cmAutoComplete);
 }
 
 void TfrmTopBar::acInsertDataExecute() {
     if (FMode == cmInsertData || !FSelectedItem) return;
+    try {
+        ItemPolicyCheck(FSelectedItem, arRead);
+    } catch (const std::exception&) {
+        return;
+    }
     StartMode(cmInsertData);
 }
 
@@ -89,8 +103,13 @@ void TfrmTopBar::StartTypeText(const std::string& text) {
 
 void TfrmTopBar::ModeClick(TScreenPoint point) {
     const TCaptureMode mode = FMode;
+    // The value leaves the bar's keeping: the typing may end the capture (and the mode) itself.
+    std::string text = std::exchange(FSelectedText, std::string());
     // A click on the bar itself ends the mode without any action.
-    if (PointInBar(point)) return;
+    if (PointInBar(point)) {
+        std::fill(text.begin(), text.end(), '\0');
+        return;
+    }
     IWindowService* windows = FHost.Windows();
     const TWindowId target = windows ? windows->WindowAtPoint(point) : 0;
     try {
@@ -102,7 +121,7 @@ void TfrmTopBar::ModeClick(TScreenPoint point) {
                 ProcessSuggest(point);
                 break;
             case cmTypeText:
-                FHost.TypeTextAtPoint(FSelectedItem, point, FSelectedText);
+                FHost.TypeTextAtPoint(FSelectedItem, point, text);
                 break;
             case cmInsertData:
                 FHost.InsertDataAt(point, target);
@@ -113,8 +132,7 @@ void TfrmTopBar::ModeClick(TScreenPoint point) {
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "capture mode failed");
     }
-    std::fill(FSelectedText.begin(), FSelectedText.end(), '\0');
-    FSelectedText.clear();
+    std::fill(text.begin(), text.end(), '\0');
 }
 
 void TfrmTopBar::ModeEnded() {

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "../gui/StorageTestEnv.h"
 #include "app/SettingsKeys.h"
 #include "browser/TopBar.h"
 #include "browser/TopBarToolbar.h"
@@ -110,10 +111,11 @@ public:
     QStringList Notices;
 };
 
-class TopBarTest : public ::testing::Test {
+class TopBarTest : public StorageTest {
 protected:
     void SetUp() override {
-        ResetSettingsToDefaults();
+        StorageTest::SetUp();
+        Start();
         TAppDeskBar::SetDesktopBarFactory([] {
             auto d = std::make_unique<TFakeDesktopBar>();
             d->Screens = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, true}};
@@ -139,7 +141,7 @@ protected:
         Bar.reset();
         Host.reset();
         TAppDeskBar::SetDesktopBarFactory(nullptr);
-        ResetSettingsToDefaults();
+        StorageTest::TearDown();
     }
     static TInfo2Item& Add(TInfo2Items& list, const char* name, const char* user, const char* pass, const char* url) {
         TInfo2Item& e = list.Add();
