@@ -74,6 +74,7 @@ void TAppDeskBar::InitializeMonitor(int AMonitor) {
         return;
     }
     FMonitor = AMonitor >= 0 && AMonitor < static_cast<int>(monitors.size()) ? AMonitor : 0;
+    FMonitorPrimary = monitors[static_cast<size_t>(FMonitor)].Primary;
     FWorkArea = WorkAreaWithoutStrip(monitors[FMonitor].WorkArea, FSide, FReserved);
 }
 

@@ -46,6 +46,8 @@ public:
     bool Hiding() const { return FHiding; }
     bool Registered() const { return FRegistered; }
     const TWorkArea& WorkArea() const { return FWorkArea; }
+    // The kept monitor is the desktop's primary one.
+    bool MonitorPrimary() const { return FMonitorPrimary; }
     const TScreenRect& BarRect() const { return FBarRect; }
     const TScreenRect& Reserved() const { return FReserved; }
     bool Sliding() const { return FSlide.has_value(); }
@@ -95,6 +97,7 @@ private:
     int FDefaultBarWidth = 800;
     bool FHiding = false;
     int FMonitor = 0;
+    bool FMonitorPrimary = true;
     TWorkArea FWorkArea;
     TScreenRect FBarRect;
     TScreenRect FReserved;

@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -656,6 +657,9 @@ void TfrmTopBar::showEvent(QShowEvent* event) {
 
 void TfrmTopBar::hideEvent(QHideEvent* event) {
     try {
+        // A pending mode ends with the bar: the normal pointer comes back.
+        if (FMode != cmNone)
+            if (IPointerCapture* capture = FHost.PointerCapture()) capture->Release();
         if (FSearchForm) FSearchForm->hide();
         SaveToolbar();
         if (FFormStorageActive) SaveFormPlacement(this, "TopBar");
@@ -954,6 +958,13 @@ void TfrmTopBar::CloseFile() {
     FSelectedItem = nullptr;
     FCollection = nullptr;
     UpdateButtonStates();
+}
+
+void TfrmTopBar::ReloadSoon() {
+    CloseFile();
+    QTimer::singleShot(0, this, [this] {
+        if (WorkingFile()) InitTrees();
+    });
 }
 
 // ---- quick search ---------------------------------------------------------

@@ -129,6 +129,8 @@ public:
     void SelectFavorites();
     void DeleteEntry(TInfo2Item* AInfoItem);
     void CloseFile();
+    // Entries are leaving the tree: the bar lets go of them now and reads the tree again afterwards.
+    void ReloadSoon();
     void FillServerFiles();
     void cbServerFileChange();
     void edtSearchChange();

@@ -424,6 +424,7 @@ void TMainViews::ClearViews() {
     FCurrentViewKind = vkFolder;
     GroupIsEdited = false;
     edtPath->clear();
+    if (TfrmTopBar* bar = TopBarSelection ? TopBarSelection() : nullptr) bar->CloseFile();
 }
 
 // ---- the folder tree -----------------------------------------------------
@@ -467,6 +468,8 @@ void TMainViews::BuildTree() {
         if (owner && expanded.count(owner->FingerPrint())) vtFolders->expand(i);
     });
     vtFolders->setUpdatesEnabled(true);
+    // The top bar shows the same tree.
+    if (TfrmTopBar* bar = TopBarSelection ? TopBarSelection() : nullptr) bar->InitTrees();
 }
 
 void TMainViews::ShowFolderView(const QModelIndex& node) {

@@ -119,6 +119,8 @@ void InstallTopBar(TfrmPassMain& window) {
         bar->InitializeMonitor(TopBarMonitor);
         bar->InitTrees();
         bar->SetFormStorageActive(Position == 1 && TopBarMode == 0);
+        // Without a kept placement the bar opens at the left of its monitor.
+        if (!bar->FormStorageActive() && !bar->MonitorPrimary()) bar->move(bar->WorkArea().Left, bar->y());
         return bar;
     };
     // In top-bar mode the window's selection is the bar's.

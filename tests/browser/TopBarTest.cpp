@@ -338,5 +338,18 @@ TEST_F(TopBarTest, ShiftOnAFieldTypesItAtTheClick) {
     EXPECT_EQ(Host->TypedAt, (TScreenPoint{800, 810}));
 }
 
+TEST_F(TopBarTest, EntriesLeavingAreLetGoAndTheTreeReadAgain) {
+    Bar->SelectItem("Bank-fp", "Zeta card-fp");
+    ASSERT_EQ(Entries(), (QStringList{"alpha bank", "Zeta card"}));
+    Bar->ReloadSoon();
+    EXPECT_EQ(Bar->SelectedItem(), nullptr);
+    EXPECT_EQ(Bar->cbEntry->count(), 0);
+    TInfo2Items& bank = Db().Passwords[1].SubItems;
+    bank.Delete(0);  // "Zeta card" goes
+    QTest::qWait(20);
+    EXPECT_EQ(Entries(), (QStringList{"alpha bank"}));
+    EXPECT_EQ(Bar->SelectedItem()->ID, "alpha bank");
+}
+
 }  // namespace
 }  // namespace nv
