@@ -302,7 +302,14 @@ void TfrmTopBar::CreateActions() {
             if (command) {
                 const auto follow = [this, a, command] { a->setEnabled(command->isEnabled() && WorkingFile() != nullptr); };
                 connect(command, &QAction::changed, a, follow);
-                connect(a, &QAction::triggered, command, [command] { command->trigger(); });
+                const int id = c.Id;
+                connect(a, &QAction::triggered, this, [this, command, id] {
+                    command->trigger();
+                    // The bar follows what the command changed: the options, the database, the entry.
+                    if (id == 2) ApplyOptions();
+                    if (id == 3) FillServerFiles();
+                    if (id == 2 || id == 3 || id == 6) UpdateButtonStates();
+                });
             } else {
                 a->setEnabled(false);
             }
@@ -667,6 +674,14 @@ void TfrmTopBar::hideEvent(QHideEvent* event) {
         LogCurrentException(lcGui, "top bar settings not kept");
     }
     TAppDeskBar::hideEvent(event);
+}
+
+bool TfrmTopBar::event(QEvent* event) {
+    // Another window taking over closes the search's results.
+    if (event->type() == QEvent::WindowDeactivate && FSearchForm && FSearchForm->isVisible() &&
+        QApplication::activeWindow() != FSearchForm)
+        FSearchForm->hide();
+    return TAppDeskBar::event(event);
 }
 
 void TfrmTopBar::closeEvent(QCloseEvent* event) {

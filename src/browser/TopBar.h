@@ -181,6 +181,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     enum TCaptureMode { cmNone, cmAutoComplete, cmSuggest, cmTypeText, cmInsertData };

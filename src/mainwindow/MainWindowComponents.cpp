@@ -322,6 +322,9 @@ public:
     bool Terminating() const override { return W.Terminating(); }
     void SetTopBarActive(bool active) override { W.SetTopBarActive(active); }
     bool WasMaximized() const override { return W.WasMaximized(); }
+    TInfo2Item* SearchResultSelection() const override {
+        return W.Views().CurrentViewKind() == vkSearchResults ? W.Views().GetSelectedItem() : nullptr;
+    }
 };
 
 class TMainWindowHosts::TDetailPaneHost final : public IDetailPaneHost, TWindowAdapter {

@@ -33,6 +33,8 @@ public:
     virtual void SetTopBarActive(bool active) = 0;
     // The window was maximized when last resized in normal or maximized state.
     virtual bool WasMaximized() const = 0;
+    // The entry selected among search results the window shows; null otherwise.
+    virtual TInfo2Item* SearchResultSelection() const = 0;
 };
 
 class TTopBarSwitch {
