@@ -835,7 +835,7 @@ void TfrmTopBar::FavoritesMenu(QMenu* menu) {
         for (int i = 0; i < db->Favorites.Count(); ++i) {
             TInfo2Item* e = db->Passwords.FindByFinger(db->Favorites[i], true);
             if (!e) continue;
-            QAction* a = menu->addAction(QString::fromStdString(e->ID));
+            QAction* a = menu->addAction(MainListIcon(GetItemImageIndex(*e)), QString::fromStdString(e->ID));
             connect(a, &QAction::triggered, this, [this, e] {
                 try {
                     DoLocateInfoItem(e);
@@ -887,7 +887,7 @@ void TfrmTopBar::PopulateEntries(const std::vector<TInfo2Item*>& entries) {
     for (TInfo2Item* e : entries) {
         QString caption = QString::fromStdString(e->ID);
         if (Theme != "Default") caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        cbEntry->addItem(caption, QVariant::fromValue(static_cast<void*>(e)));
+        cbEntry->addItem(MainListIcon(GetItemImageIndex(*e)), caption, QVariant::fromValue(static_cast<void*>(e)));
     }
     cbEntry->setCurrentIndex(entries.empty() ? -1 : 0);
     FFilling = false;
@@ -996,6 +996,7 @@ void TfrmTopBar::PopulateSearchResults() {
         auto* row = new QTreeWidgetItem(vtSearch, {QString::fromStdString(e->ID), QString::fromStdString(e->GetLogin()),
                                                    QString::fromStdString(e->GetURL())});
         row->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(e)));
+        row->setIcon(0, MainListIcon(GetItemImageIndex(*e)));
     }
     if (FResults.empty()) {
         FSearchForm->hide();
