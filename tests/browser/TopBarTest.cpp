@@ -227,6 +227,12 @@ TEST_F(TopBarTest, ButtonsFollowTheEntryAndTheMainWindowsCommands) {
     EXPECT_EQ(Bar->ButtonAction(7)->toolTip(), "Card holder");
     EXPECT_EQ(Bar->ButtonAction(8)->toolTip(), "Card number");
     EXPECT_FALSE(Bar->ButtonAction(8)->isEnabled());
+    // Ctrl+F in the bar is the main window's search command (which focuses the bar's box).
+    auto* search = Bar->findChild<QAction*>(QStringLiteral("acSearchBox"));
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    search->trigger();
+    EXPECT_EQ(Host->Searches, 1);
 }
 
 TEST_F(TopBarTest, PasswordTextButtonShowsThePasswordOnlyWhileHeld) {
