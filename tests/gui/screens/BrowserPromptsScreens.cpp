@@ -245,8 +245,9 @@ private:
 
 const TScreenRegistration kTopBar({"TfrmTopBar",
                                    [] {
-                                       static TScreenTopBarHost host;
-                                       auto* w = new TfrmTopBar(host, nullptr, false);
+                                       // Kept to the end of the program: its widget must not outlive the application.
+                                       static auto* host = new TScreenTopBarHost;
+                                       auto* w = new TfrmTopBar(*host, nullptr, false);
                                        w->InitTrees();
                                        w->SelectItem("screen-work", "screen-mail");
                                        w->show();
