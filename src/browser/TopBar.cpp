@@ -655,6 +655,9 @@ void TfrmTopBar::showEvent(QShowEvent* event) {
         btnDummy->setFocus();
         ApplyOptions();
         KeepOnScreen();
+        // In front, so that its keys and the first click reach it.
+        raise();
+        activateWindow();
         FillServerFiles();
         UpdateButtonStates();
     } catch (const std::exception&) {

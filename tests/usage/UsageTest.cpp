@@ -926,6 +926,7 @@ TEST_F(Roads, TheTopBarStandsInForTheWindowThroughALock) {
         return entry && TextOf(*entry) == "Bar entry" && (!main || !main->value("visible", true));
     };
     WaitFor("the top bar on the entry", barOnEntry);
+    WaitForActive("frmTopBar");
     Screenshot("top-bar");
 
     // Its Lock: the bar goes, the locked window shows; the unlock brings the bar back.
@@ -937,6 +938,7 @@ TEST_F(Roads, TheTopBarStandsInForTheWindowThroughALock) {
     ClickNamed("Button1", "frmPassMain");
     TypeMasterPassword(kMasterPassword);
     WaitFor("the top bar again after the unlock", barOnEntry);
+    WaitForActive("frmTopBar");
 
     // Restore: the window again, the bar gone.
     ClickNamed("tb18", "frmTopBar");
