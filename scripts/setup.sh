@@ -12,7 +12,7 @@ packages=(
     libpodofo-dev poppler-utils
     libx11-dev libx11-xcb-dev libxtst-dev libxkbcommon-dev libxkbcommon-x11-dev libxss-dev
     x11-xkb-utils xkb-data dbus-bin
-    openbox xclip imagemagick
+    openbox xclip imagemagick x11-utils
     libkrb5-dev krb5-kdc krb5-admin-server krb5-user
     chromium chromium-driver python3
     keepassxc

@@ -2584,6 +2584,57 @@ Fehler: %s</translation>
         </message>
     </context>
     <context>
+        <name>TfrmCustomizeTopBar</name>
+        <message id="TfrmCustomizeTopBar.Caption">
+            <source>Customize Top Bar</source>
+            <translation>Top-Bar anpassen</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.lblAvailable">
+            <source>Available toolbar buttons:</source>
+            <translation>Verfügbare Schaltflächen:</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.lblCurrent">
+            <source>Current toolbar buttons:</source>
+            <translation>Aktuelle Schaltflächen:</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.btnAdd">
+            <source>Add -&gt;</source>
+            <translation>Hinzufügen -&gt;</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.btnRemove">
+            <source>&lt;- Remove</source>
+            <translation>&lt;- Entfernen</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.btnClose">
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.btnReset">
+            <source>Reset</source>
+            <translation>Zurücksetzen</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.btnMoveUp">
+            <source>Move Up</source>
+            <translation>Nach oben</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.btnMoveDown">
+            <source>Move Down</source>
+            <translation>Nach unten</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.chkTopBarUserTextButton">
+            <source>User name as text button</source>
+            <translation>Benutzername als Textschaltfläche</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.chkTopBarPasswordTextButton">
+            <source>Password as text button</source>
+            <translation>Passwort als Textschaltfläche</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.lblMaxTextLength">
+            <source>Max. text length:</source>
+            <translation>Max. Textlänge:</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmDocumentEntry</name>
         <message id="TfrmDocumentEntry.Caption">
             <source>Document</source>
@@ -7009,6 +7060,10 @@ Möchten Sie den neuen Eintrag wirklich anlegen?</translation>
     </context>
     <context>
         <name>TfrmPassMain</name>
+        <message id="TfrmPassMain.IDS_181">
+            <source>User name</source>
+            <translation>Benutzername</translation>
+        </message>
         <message id="TfrmPassMain.IDS_43">
             <source>WebSocket server on port %d could not start. Error:</source>
             <translation>Der WebSocket-Server auf Port %d konnte nicht starten. Fehler:</translation>
@@ -10066,6 +10121,317 @@ Anmeldedaten trotzdem eintragen?</translation>
         <message id="TfrmTANEditor.IDS_4">
             <source>There are %d new TANs in memory. Are you sure you want to cancel all the changes?</source>
             <translation>Es sind %d neue TANs im Speicher. Möchten Sie wirklich alle Änderungen verwerfen?</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmTopBar</name>
+        <message id="TfrmTopBar.acSearch">
+            <source>Search</source>
+            <translation>Suchen</translation>
+        </message>
+        <message id="TfrmTopBar.acOptions">
+            <source>Program Options</source>
+            <translation>Programmoptionen</translation>
+        </message>
+        <message id="TfrmTopBar.acOpenList">
+            <source>Database Manager</source>
+            <translation>Datenbank-Manager</translation>
+        </message>
+        <message id="TfrmTopBar.acSaveList">
+            <source>Save Database</source>
+            <translation>Datenbank speichern</translation>
+        </message>
+        <message id="TfrmTopBar.acNewPassword">
+            <source>New Password</source>
+            <translation>Neues Passwort</translation>
+        </message>
+        <message id="TfrmTopBar.acModifyPassword">
+            <source>Modify Password</source>
+            <translation>Passwort bearbeiten</translation>
+        </message>
+        <message id="TfrmTopBar.tbGlobalFields">
+            <source>Global custom fields</source>
+            <translation>Globale benutzerdefinierte Felder</translation>
+        </message>
+        <message id="TfrmTopBar.tbFavorites">
+            <source>Favorites</source>
+            <translation>Favoriten</translation>
+        </message>
+        <message id="TfrmTopBar.acUser">
+            <source>Username</source>
+            <translation>Benutzername</translation>
+        </message>
+        <message id="TfrmTopBar.acPassword">
+            <source>Password</source>
+            <translation>Passwort</translation>
+        </message>
+        <message id="TfrmTopBar.tbCustomFields">
+            <source>Custom fields</source>
+            <translation>Benutzerdefinierte Felder</translation>
+        </message>
+        <message id="TfrmTopBar.tbTAN">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmTopBar.acCopyURL">
+            <source>Copy URL</source>
+            <translation>URL kopieren</translation>
+        </message>
+        <message id="TfrmTopBar.acPartialPassword">
+            <source>Partial Password</source>
+            <translation>Teilpasswort</translation>
+        </message>
+        <message id="TfrmTopBar.acInsertData">
+            <source>Insert Data</source>
+            <translation>Daten einfügen</translation>
+        </message>
+        <message id="TfrmTopBar.tbSuggest">
+            <source>Suggest</source>
+            <translation>Vorschlagen</translation>
+        </message>
+        <message id="TfrmTopBar.acOpenURL">
+            <source>Open URL</source>
+            <translation>URL öffnen</translation>
+        </message>
+        <message id="TfrmTopBar.acRandom">
+            <source>Password Generator</source>
+            <translation>Passwortgenerator</translation>
+        </message>
+        <message id="TfrmTopBar.acAutocomplete">
+            <source>Auto-complete</source>
+            <translation>Automatisch ausfüllen</translation>
+        </message>
+        <message id="TfrmTopBar.acProtectedLogin">
+            <source>Protected Sign-On</source>
+            <translation>Geschützte Anmeldung</translation>
+        </message>
+        <message id="TfrmTopBar.acRestore">
+            <source>Restore</source>
+            <translation>Wiederherstellen</translation>
+        </message>
+        <message id="TfrmTopBar.acLock">
+            <source>Lock</source>
+            <translation>Sperren</translation>
+        </message>
+        <message id="TfrmTopBar.acMinimize">
+            <source>Minimize</source>
+            <translation>Minimieren</translation>
+        </message>
+        <message id="TfrmTopBar.acClose">
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message id="TfrmTopBar.lblServerFile">
+            <source>Database:</source>
+            <translation>Datenbank:</translation>
+        </message>
+        <message id="TfrmTopBar.lblFolder">
+            <source>Folder:</source>
+            <translation>Ordner:</translation>
+        </message>
+        <message id="TfrmTopBar.lblEntry">
+            <source>Entry:</source>
+            <translation>Eintrag:</translation>
+        </message>
+        <message id="TfrmTopBar.edtSearch.TextHint">
+            <source>Search entry</source>
+            <translation>Eintrag suchen</translation>
+        </message>
+        <message id="TfrmTopBar.acSearch.Hint">
+            <source>Search</source>
+            <translation>Suchen</translation>
+        </message>
+        <message id="TfrmTopBar.acOptions.Hint">
+            <source>Program options</source>
+            <translation>Programmoptionen</translation>
+        </message>
+        <message id="TfrmTopBar.acOpenList.Hint">
+            <source>Open Database Manager</source>
+            <translation>Datenbank-Manager öffnen</translation>
+        </message>
+        <message id="TfrmTopBar.acSaveList.Hint">
+            <source>Save database</source>
+            <translation>Datenbank speichern</translation>
+        </message>
+        <message id="TfrmTopBar.acNewPassword.Hint">
+            <source>New password</source>
+            <translation>Neues Passwort</translation>
+        </message>
+        <message id="TfrmTopBar.acModifyPassword.Hint">
+            <source>Modify password</source>
+            <translation>Passwort bearbeiten</translation>
+        </message>
+        <message id="TfrmTopBar.tbGlobalFields.Hint">
+            <source>Copy global fields to Clipboard</source>
+            <translation>Globale Felder in die Zwischenablage kopieren</translation>
+        </message>
+        <message id="TfrmTopBar.tbFavorites.Hint">
+            <source>Selects a favorite item</source>
+            <translation>Wählt einen Favoriten aus</translation>
+        </message>
+        <message id="TfrmTopBar.ID_User">
+            <source>User name</source>
+            <translation>Benutzername</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Pass">
+            <source>Password</source>
+            <translation>Passwort</translation>
+        </message>
+        <message id="TfrmTopBar.ID_CardHolder">
+            <source>Card holder</source>
+            <translation>Karteninhaber</translation>
+        </message>
+        <message id="TfrmTopBar.ID_CardNumber">
+            <source>Card number</source>
+            <translation>Kartennummer</translation>
+        </message>
+        <message id="TfrmTopBar.tbCustomFields.Hint">
+            <source>Copy custom fields to Clipboard</source>
+            <translation>Benutzerdefinierte Felder in die Zwischenablage kopieren</translation>
+        </message>
+        <message id="TfrmTopBar.tbTAN.Hint">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmTopBar.acCopyURL.Hint">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmTopBar.acPartialPassword.Hint">
+            <source>Launches the Partial Password Builder to select the required characters</source>
+            <translation>Startet den Teilpasswort-Assistenten, um die benötigten Zeichen auszuwählen</translation>
+        </message>
+        <message id="TfrmTopBar.acInsertData.Hint">
+            <source>Inserts data to an input box</source>
+            <translation>Fügt Daten in ein Eingabefeld ein</translation>
+        </message>
+        <message id="TfrmTopBar.tbSuggest.Hint">
+            <source>Suggest password for URL</source>
+            <translation>Passwort für URL vorschlagen</translation>
+        </message>
+        <message id="TfrmTopBar.acOpenURL.Hint">
+            <source>Open URL</source>
+            <translation>URL öffnen</translation>
+        </message>
+        <message id="TfrmTopBar.acRandom.Hint">
+            <source>Password Generator</source>
+            <translation>Passwortgenerator</translation>
+        </message>
+        <message id="TfrmTopBar.acAutocomplete.Hint">
+            <source>Auto-complete form</source>
+            <translation>Formular automatisch ausfüllen</translation>
+        </message>
+        <message id="TfrmTopBar.acProtectedLogin.Hint">
+            <source>Performs protected automated sign-on</source>
+            <translation>Führt eine geschützte automatische Anmeldung aus</translation>
+        </message>
+        <message id="TfrmTopBar.acRestore.Hint">
+            <source>Restore</source>
+            <translation>Wiederherstellen</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_2">
+            <source>Lock %1</source>
+            <translation>%1 sperren</translation>
+        </message>
+        <message id="TfrmTopBar.acMinimize.Hint">
+            <source>Minimize</source>
+            <translation>Minimieren</translation>
+        </message>
+        <message id="TfrmTopBar.acClose.Hint">
+            <source>Exit</source>
+            <translation>Beenden</translation>
+        </message>
+        <message id="TfrmTopBar.acCopyTAN">
+            <source>Copy TAN to Clipboard</source>
+            <translation>TAN in die Zwischenablage kopieren</translation>
+        </message>
+        <message id="TfrmTopBar.acEditActiveTAN">
+            <source>Edit active TAN</source>
+            <translation>Aktive TAN bearbeiten</translation>
+        </message>
+        <message id="TfrmTopBar.acMarkTANasUsed">
+            <source>Mark active TAN as used:</source>
+            <translation>Aktive TAN als benutzt markieren:</translation>
+        </message>
+        <message id="TfrmTopBar.acCustomize">
+            <source>Customize</source>
+            <translation>Anpassen</translation>
+        </message>
+        <message id="TfrmTopBar.acSmallIcons">
+            <source>Small Icons</source>
+            <translation>Kleine Symbole</translation>
+        </message>
+        <message id="TfrmTopBar.acLargeIcons">
+            <source>Large Icons</source>
+            <translation>Große Symbole</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_78">
+            <source>Active TAN (%1)</source>
+            <translation>Aktive TAN (%1)</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_79">
+            <source>Copy TAN %1 to clipboard</source>
+            <translation>TAN %1 in die Zwischenablage kopieren</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_80">
+            <source>Edit TAN %1</source>
+            <translation>TAN %1 bearbeiten</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_81">
+            <source>Mark TAN %1 as used</source>
+            <translation>TAN %1 als benutzt markieren</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_TAN">
+            <source>TAN #%1</source>
+            <translation>TAN #%1</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_1">
+            <source>Password has been copied to Clipboard.</source>
+            <translation>Das Passwort wurde in die Zwischenablage kopiert.</translation>
+        </message>
+        <message id="TfrmTopBar.ID_NoSuggest">
+            <source>The module &quot;%1&quot; does not support &quot;Suggest password mode&quot;.</source>
+            <translation>Das Modul &quot;%1&quot; unterstützt den Modus &quot;Passwort vorschlagen&quot; nicht.</translation>
+        </message>
+        <message id="TfrmTopBar.ID_NoAddressRead">
+            <source>The address of another program's window cannot be read here; it is copied from the window with the keyboard instead.</source>
+            <translation>Die Adresse im Fenster eines anderen Programms kann hier nicht gelesen werden; sie wird stattdessen mit der Tastatur aus dem Fenster kopiert.</translation>
+        </message>
+        <message id="TfrmTopBar.ID_NoCapture">
+            <source>Picking a window with the mouse needs an X11 session.</source>
+            <translation>Ein Fenster mit der Maus auszuwählen erfordert eine X11-Sitzung.</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Favorites">
+            <source>Favorites</source>
+            <translation>Favoriten</translation>
+        </message>
+        <message id="TfrmTopBar.ID_RecycleBin">
+            <source>Recycle Bin</source>
+            <translation>Papierkorb</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Types">
+            <source>Types</source>
+            <translation>Typen</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Categories">
+            <source>Categories</source>
+            <translation>Kategorien</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Database">
+            <source>Database</source>
+            <translation>Datenbank</translation>
+        </message>
+        <message id="TfrmTopBar.ColDescription">
+            <source>Description</source>
+            <translation>Beschreibung</translation>
+        </message>
+        <message id="TfrmTopBar.ColUsername">
+            <source>Username</source>
+            <translation>Benutzername</translation>
+        </message>
+        <message id="TfrmTopBar.ColURL">
+            <source>URL</source>
+            <translation>URL</translation>
         </message>
     </context>
     <context>

@@ -2584,6 +2584,57 @@ Error: %s</translation>
         </message>
     </context>
     <context>
+        <name>TfrmCustomizeTopBar</name>
+        <message id="TfrmCustomizeTopBar.Caption">
+            <source>Customize Top Bar</source>
+            <translation>Personalizar la barra superior</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.lblAvailable">
+            <source>Available toolbar buttons:</source>
+            <translation>Botones disponibles:</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.lblCurrent">
+            <source>Current toolbar buttons:</source>
+            <translation>Botones actuales:</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.btnAdd">
+            <source>Add -&gt;</source>
+            <translation>Añadir -&gt;</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.btnRemove">
+            <source>&lt;- Remove</source>
+            <translation>&lt;- Quitar</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.btnClose">
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.btnReset">
+            <source>Reset</source>
+            <translation>Restablecer</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.btnMoveUp">
+            <source>Move Up</source>
+            <translation>Subir</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.btnMoveDown">
+            <source>Move Down</source>
+            <translation>Bajar</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.chkTopBarUserTextButton">
+            <source>User name as text button</source>
+            <translation>Nombre de usuario como botón de texto</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.chkTopBarPasswordTextButton">
+            <source>Password as text button</source>
+            <translation>Contraseña como botón de texto</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.lblMaxTextLength">
+            <source>Max. text length:</source>
+            <translation>Longitud máx. del texto:</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmDocumentEntry</name>
         <message id="TfrmDocumentEntry.Caption">
             <source>Document</source>
@@ -7009,6 +7060,10 @@ Do you really want to create the new entry?</source>
     </context>
     <context>
         <name>TfrmPassMain</name>
+        <message id="TfrmPassMain.IDS_181">
+            <source>User name</source>
+            <translation>Nombre de usuario</translation>
+        </message>
         <message id="TfrmPassMain.IDS_43">
             <source>WebSocket server on port %d could not start. Error:</source>
             <translation>No se pudo iniciar el servidor WebSocket en el puerto %d. Error:</translation>
@@ -10066,6 +10121,317 @@ Fill in its login anyway?</source>
         <message id="TfrmTANEditor.IDS_4">
             <source>There are %d new TANs in memory. Are you sure you want to cancel all the changes?</source>
             <translation>Hay %d TAN nuevos en memoria. ¿Seguro que desea cancelar todos los cambios?</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmTopBar</name>
+        <message id="TfrmTopBar.acSearch">
+            <source>Search</source>
+            <translation>Buscar</translation>
+        </message>
+        <message id="TfrmTopBar.acOptions">
+            <source>Program Options</source>
+            <translation>Opciones del programa</translation>
+        </message>
+        <message id="TfrmTopBar.acOpenList">
+            <source>Database Manager</source>
+            <translation>Administrador de bases de datos</translation>
+        </message>
+        <message id="TfrmTopBar.acSaveList">
+            <source>Save Database</source>
+            <translation>Guardar base de datos</translation>
+        </message>
+        <message id="TfrmTopBar.acNewPassword">
+            <source>New Password</source>
+            <translation>Nueva contraseña</translation>
+        </message>
+        <message id="TfrmTopBar.acModifyPassword">
+            <source>Modify Password</source>
+            <translation>Modificar contraseña</translation>
+        </message>
+        <message id="TfrmTopBar.tbGlobalFields">
+            <source>Global custom fields</source>
+            <translation>Campos personalizados globales</translation>
+        </message>
+        <message id="TfrmTopBar.tbFavorites">
+            <source>Favorites</source>
+            <translation>Favoritos</translation>
+        </message>
+        <message id="TfrmTopBar.acUser">
+            <source>Username</source>
+            <translation>Nombre de usuario</translation>
+        </message>
+        <message id="TfrmTopBar.acPassword">
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message id="TfrmTopBar.tbCustomFields">
+            <source>Custom fields</source>
+            <translation>Campos personalizados</translation>
+        </message>
+        <message id="TfrmTopBar.tbTAN">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmTopBar.acCopyURL">
+            <source>Copy URL</source>
+            <translation>Copiar URL</translation>
+        </message>
+        <message id="TfrmTopBar.acPartialPassword">
+            <source>Partial Password</source>
+            <translation>Contraseña parcial</translation>
+        </message>
+        <message id="TfrmTopBar.acInsertData">
+            <source>Insert Data</source>
+            <translation>Insertar datos</translation>
+        </message>
+        <message id="TfrmTopBar.tbSuggest">
+            <source>Suggest</source>
+            <translation>Sugerir</translation>
+        </message>
+        <message id="TfrmTopBar.acOpenURL">
+            <source>Open URL</source>
+            <translation>Abrir URL</translation>
+        </message>
+        <message id="TfrmTopBar.acRandom">
+            <source>Password Generator</source>
+            <translation>Generador de contraseñas</translation>
+        </message>
+        <message id="TfrmTopBar.acAutocomplete">
+            <source>Auto-complete</source>
+            <translation>Autocompletar</translation>
+        </message>
+        <message id="TfrmTopBar.acProtectedLogin">
+            <source>Protected Sign-On</source>
+            <translation>Inicio de sesión protegido</translation>
+        </message>
+        <message id="TfrmTopBar.acRestore">
+            <source>Restore</source>
+            <translation>Restaurar</translation>
+        </message>
+        <message id="TfrmTopBar.acLock">
+            <source>Lock</source>
+            <translation>Bloquear</translation>
+        </message>
+        <message id="TfrmTopBar.acMinimize">
+            <source>Minimize</source>
+            <translation>Minimizar</translation>
+        </message>
+        <message id="TfrmTopBar.acClose">
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message id="TfrmTopBar.lblServerFile">
+            <source>Database:</source>
+            <translation>Base de datos:</translation>
+        </message>
+        <message id="TfrmTopBar.lblFolder">
+            <source>Folder:</source>
+            <translation>Carpeta:</translation>
+        </message>
+        <message id="TfrmTopBar.lblEntry">
+            <source>Entry:</source>
+            <translation>Entrada:</translation>
+        </message>
+        <message id="TfrmTopBar.edtSearch.TextHint">
+            <source>Search entry</source>
+            <translation>Buscar entrada</translation>
+        </message>
+        <message id="TfrmTopBar.acSearch.Hint">
+            <source>Search</source>
+            <translation>Buscar</translation>
+        </message>
+        <message id="TfrmTopBar.acOptions.Hint">
+            <source>Program options</source>
+            <translation>Opciones del programa</translation>
+        </message>
+        <message id="TfrmTopBar.acOpenList.Hint">
+            <source>Open Database Manager</source>
+            <translation>Abrir el administrador de bases de datos</translation>
+        </message>
+        <message id="TfrmTopBar.acSaveList.Hint">
+            <source>Save database</source>
+            <translation>Guardar base de datos</translation>
+        </message>
+        <message id="TfrmTopBar.acNewPassword.Hint">
+            <source>New password</source>
+            <translation>Nueva contraseña</translation>
+        </message>
+        <message id="TfrmTopBar.acModifyPassword.Hint">
+            <source>Modify password</source>
+            <translation>Modificar contraseña</translation>
+        </message>
+        <message id="TfrmTopBar.tbGlobalFields.Hint">
+            <source>Copy global fields to Clipboard</source>
+            <translation>Copiar campos globales al portapapeles</translation>
+        </message>
+        <message id="TfrmTopBar.tbFavorites.Hint">
+            <source>Selects a favorite item</source>
+            <translation>Selecciona un favorito</translation>
+        </message>
+        <message id="TfrmTopBar.ID_User">
+            <source>User name</source>
+            <translation>Nombre de usuario</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Pass">
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message id="TfrmTopBar.ID_CardHolder">
+            <source>Card holder</source>
+            <translation>Titular de la tarjeta</translation>
+        </message>
+        <message id="TfrmTopBar.ID_CardNumber">
+            <source>Card number</source>
+            <translation>Número de tarjeta</translation>
+        </message>
+        <message id="TfrmTopBar.tbCustomFields.Hint">
+            <source>Copy custom fields to Clipboard</source>
+            <translation>Copiar campos personalizados al portapapeles</translation>
+        </message>
+        <message id="TfrmTopBar.tbTAN.Hint">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmTopBar.acCopyURL.Hint">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmTopBar.acPartialPassword.Hint">
+            <source>Launches the Partial Password Builder to select the required characters</source>
+            <translation>Inicia el asistente de contraseña parcial para elegir los caracteres necesarios</translation>
+        </message>
+        <message id="TfrmTopBar.acInsertData.Hint">
+            <source>Inserts data to an input box</source>
+            <translation>Inserta datos en un campo de entrada</translation>
+        </message>
+        <message id="TfrmTopBar.tbSuggest.Hint">
+            <source>Suggest password for URL</source>
+            <translation>Sugerir contraseña para la URL</translation>
+        </message>
+        <message id="TfrmTopBar.acOpenURL.Hint">
+            <source>Open URL</source>
+            <translation>Abrir URL</translation>
+        </message>
+        <message id="TfrmTopBar.acRandom.Hint">
+            <source>Password Generator</source>
+            <translation>Generador de contraseñas</translation>
+        </message>
+        <message id="TfrmTopBar.acAutocomplete.Hint">
+            <source>Auto-complete form</source>
+            <translation>Rellenar el formulario automáticamente</translation>
+        </message>
+        <message id="TfrmTopBar.acProtectedLogin.Hint">
+            <source>Performs protected automated sign-on</source>
+            <translation>Realiza un inicio de sesión automático protegido</translation>
+        </message>
+        <message id="TfrmTopBar.acRestore.Hint">
+            <source>Restore</source>
+            <translation>Restaurar</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_2">
+            <source>Lock %1</source>
+            <translation>Bloquear %1</translation>
+        </message>
+        <message id="TfrmTopBar.acMinimize.Hint">
+            <source>Minimize</source>
+            <translation>Minimizar</translation>
+        </message>
+        <message id="TfrmTopBar.acClose.Hint">
+            <source>Exit</source>
+            <translation>Salir</translation>
+        </message>
+        <message id="TfrmTopBar.acCopyTAN">
+            <source>Copy TAN to Clipboard</source>
+            <translation>Copiar TAN al portapapeles</translation>
+        </message>
+        <message id="TfrmTopBar.acEditActiveTAN">
+            <source>Edit active TAN</source>
+            <translation>Editar TAN activa</translation>
+        </message>
+        <message id="TfrmTopBar.acMarkTANasUsed">
+            <source>Mark active TAN as used:</source>
+            <translation>Marcar TAN activa como usada:</translation>
+        </message>
+        <message id="TfrmTopBar.acCustomize">
+            <source>Customize</source>
+            <translation>Personalizar</translation>
+        </message>
+        <message id="TfrmTopBar.acSmallIcons">
+            <source>Small Icons</source>
+            <translation>Iconos pequeños</translation>
+        </message>
+        <message id="TfrmTopBar.acLargeIcons">
+            <source>Large Icons</source>
+            <translation>Iconos grandes</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_78">
+            <source>Active TAN (%1)</source>
+            <translation>TAN activa (%1)</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_79">
+            <source>Copy TAN %1 to clipboard</source>
+            <translation>Copiar TAN %1 al portapapeles</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_80">
+            <source>Edit TAN %1</source>
+            <translation>Editar TAN %1</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_81">
+            <source>Mark TAN %1 as used</source>
+            <translation>Marcar TAN %1 como usada</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_TAN">
+            <source>TAN #%1</source>
+            <translation>TAN n.º %1</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_1">
+            <source>Password has been copied to Clipboard.</source>
+            <translation>La contraseña se ha copiado al portapapeles.</translation>
+        </message>
+        <message id="TfrmTopBar.ID_NoSuggest">
+            <source>The module &quot;%1&quot; does not support &quot;Suggest password mode&quot;.</source>
+            <translation>El módulo &quot;%1&quot; no admite el modo &quot;Sugerir contraseña&quot;.</translation>
+        </message>
+        <message id="TfrmTopBar.ID_NoAddressRead">
+            <source>The address of another program's window cannot be read here; it is copied from the window with the keyboard instead.</source>
+            <translation>La dirección de la ventana de otro programa no se puede leer aquí; se copia desde la ventana con el teclado.</translation>
+        </message>
+        <message id="TfrmTopBar.ID_NoCapture">
+            <source>Picking a window with the mouse needs an X11 session.</source>
+            <translation>Elegir una ventana con el ratón requiere una sesión X11.</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Favorites">
+            <source>Favorites</source>
+            <translation>Favoritos</translation>
+        </message>
+        <message id="TfrmTopBar.ID_RecycleBin">
+            <source>Recycle Bin</source>
+            <translation>Papelera</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Types">
+            <source>Types</source>
+            <translation>Tipos</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Categories">
+            <source>Categories</source>
+            <translation>Categorías</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Database">
+            <source>Database</source>
+            <translation>Base de datos</translation>
+        </message>
+        <message id="TfrmTopBar.ColDescription">
+            <source>Description</source>
+            <translation>Descripción</translation>
+        </message>
+        <message id="TfrmTopBar.ColUsername">
+            <source>Username</source>
+            <translation>Nombre de usuario</translation>
+        </message>
+        <message id="TfrmTopBar.ColURL">
+            <source>URL</source>
+            <translation>URL</translation>
         </message>
     </context>
     <context>

@@ -2584,6 +2584,57 @@ Erreur : %s</translation>
         </message>
     </context>
     <context>
+        <name>TfrmCustomizeTopBar</name>
+        <message id="TfrmCustomizeTopBar.Caption">
+            <source>Customize Top Bar</source>
+            <translation>Personnaliser la barre supérieure</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.lblAvailable">
+            <source>Available toolbar buttons:</source>
+            <translation>Boutons disponibles :</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.lblCurrent">
+            <source>Current toolbar buttons:</source>
+            <translation>Boutons actuels :</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.btnAdd">
+            <source>Add -&gt;</source>
+            <translation>Ajouter -&gt;</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.btnRemove">
+            <source>&lt;- Remove</source>
+            <translation>&lt;- Retirer</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.btnClose">
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.btnReset">
+            <source>Reset</source>
+            <translation>Réinitialiser</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.btnMoveUp">
+            <source>Move Up</source>
+            <translation>Monter</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.btnMoveDown">
+            <source>Move Down</source>
+            <translation>Descendre</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.chkTopBarUserTextButton">
+            <source>User name as text button</source>
+            <translation>Nom d'utilisateur en bouton texte</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.chkTopBarPasswordTextButton">
+            <source>Password as text button</source>
+            <translation>Mot de passe en bouton texte</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.lblMaxTextLength">
+            <source>Max. text length:</source>
+            <translation>Longueur max. du texte :</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmDocumentEntry</name>
         <message id="TfrmDocumentEntry.Caption">
             <source>Document</source>
@@ -7009,6 +7060,10 @@ Voulez-vous vraiment créer la nouvelle entrée ?</translation>
     </context>
     <context>
         <name>TfrmPassMain</name>
+        <message id="TfrmPassMain.IDS_181">
+            <source>User name</source>
+            <translation>Nom d'utilisateur</translation>
+        </message>
         <message id="TfrmPassMain.IDS_43">
             <source>WebSocket server on port %d could not start. Error:</source>
             <translation>Le serveur WebSocket sur le port %d n'a pas pu démarrer. Erreur :</translation>
@@ -10066,6 +10121,317 @@ Remplir quand même ses identifiants ?</translation>
         <message id="TfrmTANEditor.IDS_4">
             <source>There are %d new TANs in memory. Are you sure you want to cancel all the changes?</source>
             <translation>Il y a %d nouveaux TAN en mémoire. Voulez-vous vraiment annuler toutes les modifications ?</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmTopBar</name>
+        <message id="TfrmTopBar.acSearch">
+            <source>Search</source>
+            <translation>Rechercher</translation>
+        </message>
+        <message id="TfrmTopBar.acOptions">
+            <source>Program Options</source>
+            <translation>Options du programme</translation>
+        </message>
+        <message id="TfrmTopBar.acOpenList">
+            <source>Database Manager</source>
+            <translation>Gestionnaire de bases de données</translation>
+        </message>
+        <message id="TfrmTopBar.acSaveList">
+            <source>Save Database</source>
+            <translation>Enregistrer la base de données</translation>
+        </message>
+        <message id="TfrmTopBar.acNewPassword">
+            <source>New Password</source>
+            <translation>Nouveau mot de passe</translation>
+        </message>
+        <message id="TfrmTopBar.acModifyPassword">
+            <source>Modify Password</source>
+            <translation>Modifier le mot de passe</translation>
+        </message>
+        <message id="TfrmTopBar.tbGlobalFields">
+            <source>Global custom fields</source>
+            <translation>Champs personnalisés globaux</translation>
+        </message>
+        <message id="TfrmTopBar.tbFavorites">
+            <source>Favorites</source>
+            <translation>Favoris</translation>
+        </message>
+        <message id="TfrmTopBar.acUser">
+            <source>Username</source>
+            <translation>Nom d'utilisateur</translation>
+        </message>
+        <message id="TfrmTopBar.acPassword">
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message id="TfrmTopBar.tbCustomFields">
+            <source>Custom fields</source>
+            <translation>Champs personnalisés</translation>
+        </message>
+        <message id="TfrmTopBar.tbTAN">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmTopBar.acCopyURL">
+            <source>Copy URL</source>
+            <translation>Copier l'URL</translation>
+        </message>
+        <message id="TfrmTopBar.acPartialPassword">
+            <source>Partial Password</source>
+            <translation>Mot de passe partiel</translation>
+        </message>
+        <message id="TfrmTopBar.acInsertData">
+            <source>Insert Data</source>
+            <translation>Insérer des données</translation>
+        </message>
+        <message id="TfrmTopBar.tbSuggest">
+            <source>Suggest</source>
+            <translation>Suggérer</translation>
+        </message>
+        <message id="TfrmTopBar.acOpenURL">
+            <source>Open URL</source>
+            <translation>Ouvrir l'URL</translation>
+        </message>
+        <message id="TfrmTopBar.acRandom">
+            <source>Password Generator</source>
+            <translation>Générateur de mots de passe</translation>
+        </message>
+        <message id="TfrmTopBar.acAutocomplete">
+            <source>Auto-complete</source>
+            <translation>Saisie automatique</translation>
+        </message>
+        <message id="TfrmTopBar.acProtectedLogin">
+            <source>Protected Sign-On</source>
+            <translation>Connexion protégée</translation>
+        </message>
+        <message id="TfrmTopBar.acRestore">
+            <source>Restore</source>
+            <translation>Restaurer</translation>
+        </message>
+        <message id="TfrmTopBar.acLock">
+            <source>Lock</source>
+            <translation>Verrouiller</translation>
+        </message>
+        <message id="TfrmTopBar.acMinimize">
+            <source>Minimize</source>
+            <translation>Réduire</translation>
+        </message>
+        <message id="TfrmTopBar.acClose">
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message id="TfrmTopBar.lblServerFile">
+            <source>Database:</source>
+            <translation>Base de données :</translation>
+        </message>
+        <message id="TfrmTopBar.lblFolder">
+            <source>Folder:</source>
+            <translation>Dossier :</translation>
+        </message>
+        <message id="TfrmTopBar.lblEntry">
+            <source>Entry:</source>
+            <translation>Entrée :</translation>
+        </message>
+        <message id="TfrmTopBar.edtSearch.TextHint">
+            <source>Search entry</source>
+            <translation>Rechercher une entrée</translation>
+        </message>
+        <message id="TfrmTopBar.acSearch.Hint">
+            <source>Search</source>
+            <translation>Rechercher</translation>
+        </message>
+        <message id="TfrmTopBar.acOptions.Hint">
+            <source>Program options</source>
+            <translation>Options du programme</translation>
+        </message>
+        <message id="TfrmTopBar.acOpenList.Hint">
+            <source>Open Database Manager</source>
+            <translation>Ouvrir le gestionnaire de bases de données</translation>
+        </message>
+        <message id="TfrmTopBar.acSaveList.Hint">
+            <source>Save database</source>
+            <translation>Enregistrer la base de données</translation>
+        </message>
+        <message id="TfrmTopBar.acNewPassword.Hint">
+            <source>New password</source>
+            <translation>Nouveau mot de passe</translation>
+        </message>
+        <message id="TfrmTopBar.acModifyPassword.Hint">
+            <source>Modify password</source>
+            <translation>Modifier le mot de passe</translation>
+        </message>
+        <message id="TfrmTopBar.tbGlobalFields.Hint">
+            <source>Copy global fields to Clipboard</source>
+            <translation>Copier les champs globaux dans le presse-papiers</translation>
+        </message>
+        <message id="TfrmTopBar.tbFavorites.Hint">
+            <source>Selects a favorite item</source>
+            <translation>Sélectionne un favori</translation>
+        </message>
+        <message id="TfrmTopBar.ID_User">
+            <source>User name</source>
+            <translation>Nom d'utilisateur</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Pass">
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message id="TfrmTopBar.ID_CardHolder">
+            <source>Card holder</source>
+            <translation>Titulaire de la carte</translation>
+        </message>
+        <message id="TfrmTopBar.ID_CardNumber">
+            <source>Card number</source>
+            <translation>Numéro de carte</translation>
+        </message>
+        <message id="TfrmTopBar.tbCustomFields.Hint">
+            <source>Copy custom fields to Clipboard</source>
+            <translation>Copier les champs personnalisés dans le presse-papiers</translation>
+        </message>
+        <message id="TfrmTopBar.tbTAN.Hint">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmTopBar.acCopyURL.Hint">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmTopBar.acPartialPassword.Hint">
+            <source>Launches the Partial Password Builder to select the required characters</source>
+            <translation>Lance l'assistant de mot de passe partiel pour choisir les caractères demandés</translation>
+        </message>
+        <message id="TfrmTopBar.acInsertData.Hint">
+            <source>Inserts data to an input box</source>
+            <translation>Insère des données dans un champ de saisie</translation>
+        </message>
+        <message id="TfrmTopBar.tbSuggest.Hint">
+            <source>Suggest password for URL</source>
+            <translation>Proposer un mot de passe pour l'URL</translation>
+        </message>
+        <message id="TfrmTopBar.acOpenURL.Hint">
+            <source>Open URL</source>
+            <translation>Ouvrir l'URL</translation>
+        </message>
+        <message id="TfrmTopBar.acRandom.Hint">
+            <source>Password Generator</source>
+            <translation>Générateur de mots de passe</translation>
+        </message>
+        <message id="TfrmTopBar.acAutocomplete.Hint">
+            <source>Auto-complete form</source>
+            <translation>Remplir le formulaire automatiquement</translation>
+        </message>
+        <message id="TfrmTopBar.acProtectedLogin.Hint">
+            <source>Performs protected automated sign-on</source>
+            <translation>Effectue une connexion automatique protégée</translation>
+        </message>
+        <message id="TfrmTopBar.acRestore.Hint">
+            <source>Restore</source>
+            <translation>Restaurer</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_2">
+            <source>Lock %1</source>
+            <translation>Verrouiller %1</translation>
+        </message>
+        <message id="TfrmTopBar.acMinimize.Hint">
+            <source>Minimize</source>
+            <translation>Réduire</translation>
+        </message>
+        <message id="TfrmTopBar.acClose.Hint">
+            <source>Exit</source>
+            <translation>Quitter</translation>
+        </message>
+        <message id="TfrmTopBar.acCopyTAN">
+            <source>Copy TAN to Clipboard</source>
+            <translation>Copier la TAN dans le presse-papiers</translation>
+        </message>
+        <message id="TfrmTopBar.acEditActiveTAN">
+            <source>Edit active TAN</source>
+            <translation>Modifier la TAN active</translation>
+        </message>
+        <message id="TfrmTopBar.acMarkTANasUsed">
+            <source>Mark active TAN as used:</source>
+            <translation>Marquer la TAN active comme utilisée :</translation>
+        </message>
+        <message id="TfrmTopBar.acCustomize">
+            <source>Customize</source>
+            <translation>Personnaliser</translation>
+        </message>
+        <message id="TfrmTopBar.acSmallIcons">
+            <source>Small Icons</source>
+            <translation>Petites icônes</translation>
+        </message>
+        <message id="TfrmTopBar.acLargeIcons">
+            <source>Large Icons</source>
+            <translation>Grandes icônes</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_78">
+            <source>Active TAN (%1)</source>
+            <translation>TAN active (%1)</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_79">
+            <source>Copy TAN %1 to clipboard</source>
+            <translation>Copier la TAN %1 dans le presse-papiers</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_80">
+            <source>Edit TAN %1</source>
+            <translation>Modifier la TAN %1</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_81">
+            <source>Mark TAN %1 as used</source>
+            <translation>Marquer la TAN %1 comme utilisée</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_TAN">
+            <source>TAN #%1</source>
+            <translation>TAN n°%1</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_1">
+            <source>Password has been copied to Clipboard.</source>
+            <translation>Le mot de passe a été copié dans le presse-papiers.</translation>
+        </message>
+        <message id="TfrmTopBar.ID_NoSuggest">
+            <source>The module &quot;%1&quot; does not support &quot;Suggest password mode&quot;.</source>
+            <translation>Le module « %1 » ne prend pas en charge le mode « Proposer un mot de passe ».</translation>
+        </message>
+        <message id="TfrmTopBar.ID_NoAddressRead">
+            <source>The address of another program's window cannot be read here; it is copied from the window with the keyboard instead.</source>
+            <translation>L'adresse de la fenêtre d'un autre programme ne peut pas être lue ici ; elle est copiée depuis la fenêtre à l'aide du clavier.</translation>
+        </message>
+        <message id="TfrmTopBar.ID_NoCapture">
+            <source>Picking a window with the mouse needs an X11 session.</source>
+            <translation>Choisir une fenêtre avec la souris nécessite une session X11.</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Favorites">
+            <source>Favorites</source>
+            <translation>Favoris</translation>
+        </message>
+        <message id="TfrmTopBar.ID_RecycleBin">
+            <source>Recycle Bin</source>
+            <translation>Corbeille</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Types">
+            <source>Types</source>
+            <translation>Types</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Categories">
+            <source>Categories</source>
+            <translation>Catégories</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Database">
+            <source>Database</source>
+            <translation>Base de données</translation>
+        </message>
+        <message id="TfrmTopBar.ColDescription">
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message id="TfrmTopBar.ColUsername">
+            <source>Username</source>
+            <translation>Nom d'utilisateur</translation>
+        </message>
+        <message id="TfrmTopBar.ColURL">
+            <source>URL</source>
+            <translation>URL</translation>
         </message>
     </context>
     <context>

@@ -2584,6 +2584,57 @@ Fout: %s</translation>
         </message>
     </context>
     <context>
+        <name>TfrmCustomizeTopBar</name>
+        <message id="TfrmCustomizeTopBar.Caption">
+            <source>Customize Top Bar</source>
+            <translation>Bovenbalk aanpassen</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.lblAvailable">
+            <source>Available toolbar buttons:</source>
+            <translation>Beschikbare knoppen:</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.lblCurrent">
+            <source>Current toolbar buttons:</source>
+            <translation>Huidige knoppen:</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.btnAdd">
+            <source>Add -&gt;</source>
+            <translation>Toevoegen -&gt;</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.btnRemove">
+            <source>&lt;- Remove</source>
+            <translation>&lt;- Verwijderen</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.btnClose">
+            <source>Close</source>
+            <translation>Sluiten</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.btnReset">
+            <source>Reset</source>
+            <translation>Herstellen</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.btnMoveUp">
+            <source>Move Up</source>
+            <translation>Omhoog</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.btnMoveDown">
+            <source>Move Down</source>
+            <translation>Omlaag</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.chkTopBarUserTextButton">
+            <source>User name as text button</source>
+            <translation>Gebruikersnaam als tekstknop</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.chkTopBarPasswordTextButton">
+            <source>Password as text button</source>
+            <translation>Wachtwoord als tekstknop</translation>
+        </message>
+        <message id="TfrmCustomizeTopBar.lblMaxTextLength">
+            <source>Max. text length:</source>
+            <translation>Max. tekstlengte:</translation>
+        </message>
+    </context>
+    <context>
         <name>TfrmDocumentEntry</name>
         <message id="TfrmDocumentEntry.Caption">
             <source>Document</source>
@@ -7009,6 +7060,10 @@ Wilt u het nieuwe item echt aanmaken?</translation>
     </context>
     <context>
         <name>TfrmPassMain</name>
+        <message id="TfrmPassMain.IDS_181">
+            <source>User name</source>
+            <translation>Gebruikersnaam</translation>
+        </message>
         <message id="TfrmPassMain.IDS_43">
             <source>WebSocket server on port %d could not start. Error:</source>
             <translation>De WebSocket-server op poort %d kon niet starten. Fout:</translation>
@@ -10066,6 +10121,317 @@ De aanmeldgegevens toch invullen?</translation>
         <message id="TfrmTANEditor.IDS_4">
             <source>There are %d new TANs in memory. Are you sure you want to cancel all the changes?</source>
             <translation>Er staan %d nieuwe TAN's in het geheugen. Weet u zeker dat u alle wijzigingen wilt annuleren?</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmTopBar</name>
+        <message id="TfrmTopBar.acSearch">
+            <source>Search</source>
+            <translation>Zoeken</translation>
+        </message>
+        <message id="TfrmTopBar.acOptions">
+            <source>Program Options</source>
+            <translation>Programma-opties</translation>
+        </message>
+        <message id="TfrmTopBar.acOpenList">
+            <source>Database Manager</source>
+            <translation>Databasebeheer</translation>
+        </message>
+        <message id="TfrmTopBar.acSaveList">
+            <source>Save Database</source>
+            <translation>Database opslaan</translation>
+        </message>
+        <message id="TfrmTopBar.acNewPassword">
+            <source>New Password</source>
+            <translation>Nieuw wachtwoord</translation>
+        </message>
+        <message id="TfrmTopBar.acModifyPassword">
+            <source>Modify Password</source>
+            <translation>Wachtwoord wijzigen</translation>
+        </message>
+        <message id="TfrmTopBar.tbGlobalFields">
+            <source>Global custom fields</source>
+            <translation>Globale aangepaste velden</translation>
+        </message>
+        <message id="TfrmTopBar.tbFavorites">
+            <source>Favorites</source>
+            <translation>Favorieten</translation>
+        </message>
+        <message id="TfrmTopBar.acUser">
+            <source>Username</source>
+            <translation>Gebruikersnaam</translation>
+        </message>
+        <message id="TfrmTopBar.acPassword">
+            <source>Password</source>
+            <translation>Wachtwoord</translation>
+        </message>
+        <message id="TfrmTopBar.tbCustomFields">
+            <source>Custom fields</source>
+            <translation>Aangepaste velden</translation>
+        </message>
+        <message id="TfrmTopBar.tbTAN">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmTopBar.acCopyURL">
+            <source>Copy URL</source>
+            <translation>URL kopiëren</translation>
+        </message>
+        <message id="TfrmTopBar.acPartialPassword">
+            <source>Partial Password</source>
+            <translation>Gedeeltelijk wachtwoord</translation>
+        </message>
+        <message id="TfrmTopBar.acInsertData">
+            <source>Insert Data</source>
+            <translation>Gegevens invoegen</translation>
+        </message>
+        <message id="TfrmTopBar.tbSuggest">
+            <source>Suggest</source>
+            <translation>Voorstellen</translation>
+        </message>
+        <message id="TfrmTopBar.acOpenURL">
+            <source>Open URL</source>
+            <translation>URL openen</translation>
+        </message>
+        <message id="TfrmTopBar.acRandom">
+            <source>Password Generator</source>
+            <translation>Wachtwoordgenerator</translation>
+        </message>
+        <message id="TfrmTopBar.acAutocomplete">
+            <source>Auto-complete</source>
+            <translation>Automatisch invullen</translation>
+        </message>
+        <message id="TfrmTopBar.acProtectedLogin">
+            <source>Protected Sign-On</source>
+            <translation>Beveiligde aanmelding</translation>
+        </message>
+        <message id="TfrmTopBar.acRestore">
+            <source>Restore</source>
+            <translation>Herstellen</translation>
+        </message>
+        <message id="TfrmTopBar.acLock">
+            <source>Lock</source>
+            <translation>Vergrendelen</translation>
+        </message>
+        <message id="TfrmTopBar.acMinimize">
+            <source>Minimize</source>
+            <translation>Minimaliseren</translation>
+        </message>
+        <message id="TfrmTopBar.acClose">
+            <source>Close</source>
+            <translation>Sluiten</translation>
+        </message>
+        <message id="TfrmTopBar.lblServerFile">
+            <source>Database:</source>
+            <translation>Database:</translation>
+        </message>
+        <message id="TfrmTopBar.lblFolder">
+            <source>Folder:</source>
+            <translation>Map:</translation>
+        </message>
+        <message id="TfrmTopBar.lblEntry">
+            <source>Entry:</source>
+            <translation>Item:</translation>
+        </message>
+        <message id="TfrmTopBar.edtSearch.TextHint">
+            <source>Search entry</source>
+            <translation>Item zoeken</translation>
+        </message>
+        <message id="TfrmTopBar.acSearch.Hint">
+            <source>Search</source>
+            <translation>Zoeken</translation>
+        </message>
+        <message id="TfrmTopBar.acOptions.Hint">
+            <source>Program options</source>
+            <translation>Programma-opties</translation>
+        </message>
+        <message id="TfrmTopBar.acOpenList.Hint">
+            <source>Open Database Manager</source>
+            <translation>Databasebeheer openen</translation>
+        </message>
+        <message id="TfrmTopBar.acSaveList.Hint">
+            <source>Save database</source>
+            <translation>Database opslaan</translation>
+        </message>
+        <message id="TfrmTopBar.acNewPassword.Hint">
+            <source>New password</source>
+            <translation>Nieuw wachtwoord</translation>
+        </message>
+        <message id="TfrmTopBar.acModifyPassword.Hint">
+            <source>Modify password</source>
+            <translation>Wachtwoord wijzigen</translation>
+        </message>
+        <message id="TfrmTopBar.tbGlobalFields.Hint">
+            <source>Copy global fields to Clipboard</source>
+            <translation>Globale velden naar het klembord kopiëren</translation>
+        </message>
+        <message id="TfrmTopBar.tbFavorites.Hint">
+            <source>Selects a favorite item</source>
+            <translation>Kiest een favoriet</translation>
+        </message>
+        <message id="TfrmTopBar.ID_User">
+            <source>User name</source>
+            <translation>Gebruikersnaam</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Pass">
+            <source>Password</source>
+            <translation>Wachtwoord</translation>
+        </message>
+        <message id="TfrmTopBar.ID_CardHolder">
+            <source>Card holder</source>
+            <translation>Kaarthouder</translation>
+        </message>
+        <message id="TfrmTopBar.ID_CardNumber">
+            <source>Card number</source>
+            <translation>Kaartnummer</translation>
+        </message>
+        <message id="TfrmTopBar.tbCustomFields.Hint">
+            <source>Copy custom fields to Clipboard</source>
+            <translation>Aangepaste velden naar het klembord kopiëren</translation>
+        </message>
+        <message id="TfrmTopBar.tbTAN.Hint">
+            <source>TAN</source>
+            <translation>TAN</translation>
+        </message>
+        <message id="TfrmTopBar.acCopyURL.Hint">
+            <source>URL</source>
+            <translation>URL</translation>
+        </message>
+        <message id="TfrmTopBar.acPartialPassword.Hint">
+            <source>Launches the Partial Password Builder to select the required characters</source>
+            <translation>Start de hulp voor gedeeltelijke wachtwoorden om de gevraagde tekens te kiezen</translation>
+        </message>
+        <message id="TfrmTopBar.acInsertData.Hint">
+            <source>Inserts data to an input box</source>
+            <translation>Voegt gegevens in een invoerveld in</translation>
+        </message>
+        <message id="TfrmTopBar.tbSuggest.Hint">
+            <source>Suggest password for URL</source>
+            <translation>Wachtwoord voor URL voorstellen</translation>
+        </message>
+        <message id="TfrmTopBar.acOpenURL.Hint">
+            <source>Open URL</source>
+            <translation>URL openen</translation>
+        </message>
+        <message id="TfrmTopBar.acRandom.Hint">
+            <source>Password Generator</source>
+            <translation>Wachtwoordgenerator</translation>
+        </message>
+        <message id="TfrmTopBar.acAutocomplete.Hint">
+            <source>Auto-complete form</source>
+            <translation>Formulier automatisch invullen</translation>
+        </message>
+        <message id="TfrmTopBar.acProtectedLogin.Hint">
+            <source>Performs protected automated sign-on</source>
+            <translation>Voert een beveiligde automatische aanmelding uit</translation>
+        </message>
+        <message id="TfrmTopBar.acRestore.Hint">
+            <source>Restore</source>
+            <translation>Herstellen</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_2">
+            <source>Lock %1</source>
+            <translation>%1 vergrendelen</translation>
+        </message>
+        <message id="TfrmTopBar.acMinimize.Hint">
+            <source>Minimize</source>
+            <translation>Minimaliseren</translation>
+        </message>
+        <message id="TfrmTopBar.acClose.Hint">
+            <source>Exit</source>
+            <translation>Afsluiten</translation>
+        </message>
+        <message id="TfrmTopBar.acCopyTAN">
+            <source>Copy TAN to Clipboard</source>
+            <translation>TAN naar het klembord kopiëren</translation>
+        </message>
+        <message id="TfrmTopBar.acEditActiveTAN">
+            <source>Edit active TAN</source>
+            <translation>Actieve TAN bewerken</translation>
+        </message>
+        <message id="TfrmTopBar.acMarkTANasUsed">
+            <source>Mark active TAN as used:</source>
+            <translation>Actieve TAN als gebruikt markeren:</translation>
+        </message>
+        <message id="TfrmTopBar.acCustomize">
+            <source>Customize</source>
+            <translation>Aanpassen</translation>
+        </message>
+        <message id="TfrmTopBar.acSmallIcons">
+            <source>Small Icons</source>
+            <translation>Kleine pictogrammen</translation>
+        </message>
+        <message id="TfrmTopBar.acLargeIcons">
+            <source>Large Icons</source>
+            <translation>Grote pictogrammen</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_78">
+            <source>Active TAN (%1)</source>
+            <translation>Actieve TAN (%1)</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_79">
+            <source>Copy TAN %1 to clipboard</source>
+            <translation>TAN %1 naar het klembord kopiëren</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_80">
+            <source>Edit TAN %1</source>
+            <translation>TAN %1 bewerken</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_81">
+            <source>Mark TAN %1 as used</source>
+            <translation>TAN %1 als gebruikt markeren</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_TAN">
+            <source>TAN #%1</source>
+            <translation>TAN #%1</translation>
+        </message>
+        <message id="TfrmTopBar.IDS_1">
+            <source>Password has been copied to Clipboard.</source>
+            <translation>Het wachtwoord is naar het klembord gekopieerd.</translation>
+        </message>
+        <message id="TfrmTopBar.ID_NoSuggest">
+            <source>The module &quot;%1&quot; does not support &quot;Suggest password mode&quot;.</source>
+            <translation>De module &quot;%1&quot; ondersteunt de modus &quot;Wachtwoord voorstellen&quot; niet.</translation>
+        </message>
+        <message id="TfrmTopBar.ID_NoAddressRead">
+            <source>The address of another program's window cannot be read here; it is copied from the window with the keyboard instead.</source>
+            <translation>Het adres in het venster van een ander programma kan hier niet worden gelezen; het wordt in plaats daarvan met het toetsenbord uit het venster gekopieerd.</translation>
+        </message>
+        <message id="TfrmTopBar.ID_NoCapture">
+            <source>Picking a window with the mouse needs an X11 session.</source>
+            <translation>Een venster met de muis kiezen vereist een X11-sessie.</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Favorites">
+            <source>Favorites</source>
+            <translation>Favorieten</translation>
+        </message>
+        <message id="TfrmTopBar.ID_RecycleBin">
+            <source>Recycle Bin</source>
+            <translation>Prullenbak</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Types">
+            <source>Types</source>
+            <translation>Typen</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Categories">
+            <source>Categories</source>
+            <translation>Categorieën</translation>
+        </message>
+        <message id="TfrmTopBar.ID_Database">
+            <source>Database</source>
+            <translation>Database</translation>
+        </message>
+        <message id="TfrmTopBar.ColDescription">
+            <source>Description</source>
+            <translation>Omschrijving</translation>
+        </message>
+        <message id="TfrmTopBar.ColUsername">
+            <source>Username</source>
+            <translation>Gebruikersnaam</translation>
+        </message>
+        <message id="TfrmTopBar.ColURL">
+            <source>URL</source>
+            <translation>URL</translation>
         </message>
     </context>
     <context>

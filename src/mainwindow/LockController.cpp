@@ -116,6 +116,8 @@ void TLockController::acLockExecute() {
     FSession.SetLocked(!DatabaseSession().KeptRecord().DisplayFileName.empty());
     FTray.UpdateTrayIcon();
     FClipboard.ClearOwnClipboard();
+    // In top-bar mode the bar goes; the mode stays, so that the unlock brings the bar back.
+    if (FHost.TopBarActive()) FHost.FreeTopBar();
     FHost.ClosePasswordFile();
     LogProgramEvent(ProgramLocked() ? QStringLiteral("lock") : QStringLiteral("hide"));
     ShowStartFile();
@@ -170,8 +172,13 @@ void TLockController::acUnlockExecute() {
     FTray.UpdateTrayIcon();
     LogProgramEvent(QStringLiteral("unlock"));
     ShowStartFile();
-    FHost.acRestoreExecute();
-    if (WorkingFile()) FHost.SelectItem(CurrentNode, DatabaseSession().ItemFingerPrint);
+    if (FHost.TopBarActive() && WorkingFile()) {
+        FHost.acTopBarExecute();
+    } else {
+        FHost.SetTopBarActive(false);
+        FHost.acRestoreExecute();
+        if (WorkingFile()) FHost.SelectItem(CurrentNode, DatabaseSession().ItemFingerPrint);
+    }
     PostRefreshState();
 }
 

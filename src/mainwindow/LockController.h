@@ -55,6 +55,10 @@ public:
     virtual bool StartingUp() const = 0;
     // The top bar shows in place of the window.
     virtual void SetTopBarActive(bool active) = 0;
+    virtual bool TopBarActive() const = 0;
+    // The top bar goes (top-bar mode stays) and is made again.
+    virtual void FreeTopBar() = 0;
+    virtual void acTopBarExecute() = 0;
     virtual void ShowNotification(const QString& text, int flags, int tag, int timeoutMs) = 0;
 };
 

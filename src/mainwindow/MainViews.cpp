@@ -2,6 +2,8 @@
 // node's entries, selecting and locating folders and entries, the folder
 // history, the sort and grouping commands and the tree's context menus.
 #include <algorithm>
+
+#include "browser/TopBar.h"
 #include <QStyle>
 #include <QAction>
 #include <QComboBox>
@@ -192,12 +194,14 @@ const TCurFile& TMainViews::CurrentFile() const {
 
 TInfo2Items* TMainViews::GetSelectedCollection() const {
     if (!WorkingFile()) return nullptr;
+    if (TfrmTopBar* bar = TopBarSelection ? TopBarSelection() : nullptr) return bar->SelectedCollection();
     const TFolderNodeData* d = FFolderModel->NodeData(SelectedFolderNode());
     return d ? d->Items : &WorkingFile()->Passwords;
 }
 
 TInfo2Item* TMainViews::GetSelectedItem() const {
     if (!WorkingFile()) return nullptr;
+    if (TfrmTopBar* bar = TopBarSelection ? TopBarSelection() : nullptr) return bar->SelectedItem();
     QModelIndexList rows = vtEntries->selectionModel()->selectedRows();
     if (rows.isEmpty()) return nullptr;
     std::sort(rows.begin(), rows.end(), [this](const QModelIndex& a, const QModelIndex& b) {
@@ -421,6 +425,7 @@ void TMainViews::ClearViews() {
     FCurrentViewKind = vkFolder;
     GroupIsEdited = false;
     edtPath->clear();
+    if (TfrmTopBar* bar = TopBarSelection ? TopBarSelection() : nullptr) bar->CloseFile();
 }
 
 // ---- the folder tree -----------------------------------------------------
@@ -464,6 +469,8 @@ void TMainViews::BuildTree() {
         if (owner && expanded.count(owner->FingerPrint())) vtFolders->expand(i);
     });
     vtFolders->setUpdatesEnabled(true);
+    // The top bar shows the same tree.
+    if (TfrmTopBar* bar = TopBarSelection ? TopBarSelection() : nullptr) bar->InitTrees();
 }
 
 void TMainViews::ShowFolderView(const QModelIndex& node) {

@@ -28,6 +28,7 @@ namespace nv {
 
 class TCommandSet;
 class TEntryListModel;
+class TfrmTopBar;
 class TInfo2Item;
 class TInfo2Items;
 class TPassFile;
@@ -83,6 +84,8 @@ public:
     TInfo2Items* GetSelectedCollection() const;
     // The topmost selected entry of the list; null without one.
     TInfo2Item* GetSelectedItem() const;
+    // The top bar while it stands in for the window: its entry and folder are the selection.
+    std::function<TfrmTopBar*()> TopBarSelection;
     int SelectedEntryCount() const;
     // The entries of the entry list's selected rows.
     std::vector<TInfo2Item*> SelectedEntries() const;

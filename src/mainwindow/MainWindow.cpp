@@ -52,6 +52,7 @@
 #include "base/Stream.h"
 #include "base/StrUtils.h"
 #include "browser/BrowserChannel.h"
+#include "browser/TopBar.h"
 #include "gui/Commands.h"
 #include "mainwindow/EntryListModel.h"
 #include "database/model/PassFile.h"
@@ -183,6 +184,8 @@ TfrmPassMain::TfrmPassMain(std::vector<std::string> args, QWidget* parent)
         FolderCommands().ClearCutCopyMarks();
         if (FViews) Views().EntryModel()->Clear();
         if (folders && FViews) Views().FolderModel()->Clear();
+        // The top bar lets go as well and reads the tree again once the change is done.
+        if (auto* bar = qobject_cast<TfrmTopBar*>(TopBar().frmTopBar.data())) bar->ReloadSoon();
     };
     FormCreate();
 }

@@ -400,7 +400,8 @@ private:
 
     // The timers' handlers, filled by the parts that start the timers.
     void StartACTimer();
-    void TimerInsertDataTimer() {}
+    // The insert-data menu the top bar opens at the point it was clicked (MainWindowTopBar.cpp).
+    void TimerInsertDataTimer();
     void DragDetectTimerTimer() {}
     void TimerTOTPTimer();
 

@@ -34,6 +34,7 @@
 #include "mainwindow/StartPrompts.h"
 #include "mainwindow/ToolCommands.h"
 #include "mainwindow/TopBarSwitch.h"
+#include "browser/TopBar.h"
 #include "mainwindow/TrayIcon.h"
 #include "mainwindow/TypingController.h"
 #include "mainwindow/WindowFrame.h"
@@ -114,6 +115,9 @@ public:
     }
     bool FileFunctionsOff() const override { return W.FileFunctionsDisabled; }
     bool TopBarActive() const override { return W.TopBarActive(); }
+    void FocusTopBarSearch() override {
+        if (auto* bar = qobject_cast<TfrmTopBar*>(W.TopBar().frmTopBar.data())) bar->FocusSearch();
+    }
 };
 
 class TMainWindowHosts::TLocalBackupsHost final : public ILocalBackupsHost, TWindowAdapter {
@@ -218,6 +222,9 @@ public:
     bool Terminating() const override { return W.Terminating(); }
     bool StartingUp() const override { return W.StartingUp(); }
     void SetTopBarActive(bool active) override { W.SetTopBarActive(active); }
+    bool TopBarActive() const override { return W.TopBarActive(); }
+    void FreeTopBar() override { W.TopBar().FreeTopBar(); }
+    void acTopBarExecute() override { W.TopBar().acTopBarExecute(); }
     void ShowNotification(const QString& text, int flags, int tag, int timeoutMs) override {
         W.Tray().ShowNotification(text, flags, tag, timeoutMs);
     }
@@ -315,6 +322,9 @@ public:
     bool Terminating() const override { return W.Terminating(); }
     void SetTopBarActive(bool active) override { W.SetTopBarActive(active); }
     bool WasMaximized() const override { return W.WasMaximized(); }
+    TInfo2Item* SearchResultSelection() const override {
+        return W.Views().CurrentViewKind() == vkSearchResults ? W.Views().GetSelectedItem() : nullptr;
+    }
 };
 
 class TMainWindowHosts::TDetailPaneHost final : public IDetailPaneHost, TWindowAdapter {

@@ -5,7 +5,9 @@
 #include <QTreeView>
 
 #include "browser/CustomBrowsers.h"
+#include "browser/CustomizeTopBar.h"
 #include "browser/ExternalPassword.h"
+#include "browser/TopBarToolbar.h"
 #include "database/model/PassFile.h"
 #include "entries/EntryEditorServices.h"
 #include "entries/ImagesEditor.h"
@@ -23,7 +25,8 @@ namespace nv {
 
 void InstallOptionsDialogs(TfrmPassMain& window) {
     TfrmPassMain* w = &window;
-    if (!w->Appearance().ShowOptionsDialog) w->Appearance().ShowOptionsDialog = [] { return ShowOptionsDialog(opGeneral); };
+    if (!w->Appearance().ShowOptionsDialog)
+        w->Appearance().ShowOptionsDialog = [] { return ShowOptionsDialog(opGeneral); };
     w->EditStringList = [](TStringList& lines, const QString& caption, const QString& prompt) {
         std::string selected;
         return EditStringList(lines, caption, prompt, selected, 921);
@@ -50,6 +53,12 @@ void InstallOptionsDialogs(TfrmPassMain& window) {
     options.SetAddOnPassword = [] { return ::nv::SetAddOnPassword(QString()); };
     options.ClearAddOnPassword = [] { return ::nv::ClearAddOnPassword(); };
     options.SequenceEditor = [](QString& sequence) { return ShowSequenceEditor(sequence, QStringList()); };
+    // The stored table, stored again at once when the dialog is closed with Close.
+    options.CustomizeTopBar = [] {
+        TTopBarToolbarEdit toolbar;
+        toolbar.Order = ToolbarFromTable(TopBarSlots, Mode == 1);
+        if (ShowTopBarCustomizer(toolbar)) TopBarSlots = TableFromToolbar(toolbar.Order);
+    };
 
     TGroupPropertiesHooks& folders = GroupPropertiesHooks();
     folders.IsServerDatabase = [w] { return w->CurrentFile().Location == flPWDServer; };

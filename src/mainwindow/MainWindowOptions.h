@@ -8,5 +8,7 @@ namespace nv {
 class TfrmPassMain;
 
 void InstallOptionsDialogs(TfrmPassMain& window);
+// The top bar that top-bar mode shows (MainWindowTopBar.cpp).
+void InstallTopBar(TfrmPassMain& window);
 
 }  // namespace nv

@@ -123,6 +123,7 @@ void InstallProgramHooks(TfrmPassMain& window) {
     window.Browser().InstallBrowserPrompts();
     window.ServerLink().InstallServerRequests();
     InstallOptionsDialogs(window);
+    InstallTopBar(window);
     window.InstallDatabaseManager();
     InstallProgramAzureAccount();
     window.QuickSearch().SetSearchDialog([w = &window](TInfo2Items& items) { return ShowSearchDialog(*w->WorkingFile(), items); });

@@ -106,7 +106,7 @@ std::vector<TWiringPoint> ProgramWiring(const TfrmPassMain& window) {
         {"OptionsDialogHooks.SelectCustomBrowser", static_cast<bool>(OptionsDialogHooks().SelectCustomBrowser)},
         {"OptionsDialogHooks.SetAddOnPassword", static_cast<bool>(OptionsDialogHooks().SetAddOnPassword)},
         {"OptionsDialogHooks.ClearAddOnPassword", static_cast<bool>(OptionsDialogHooks().ClearAddOnPassword)},
-        {"OptionsDialogHooks.CustomizeTopBar", static_cast<bool>(OptionsDialogHooks().CustomizeTopBar), "the top bar"},
+        {"OptionsDialogHooks.CustomizeTopBar", static_cast<bool>(OptionsDialogHooks().CustomizeTopBar)},
         {"OptionsDialogHooks.ShowHelp", static_cast<bool>(OptionsDialogHooks().ShowHelp)},
         // DatabaseManagerHooks
         {"DatabaseManagerHooks.CurrentFile", static_cast<bool>(DatabaseManagerHooks().CurrentFile)},
@@ -211,7 +211,7 @@ std::vector<TWiringPoint> ProgramWiring(const TfrmPassMain& window) {
         {"TfrmPassMain.ShowDatabaseProperties", static_cast<bool>(window.ShowDatabaseProperties)},
         {"TfrmPassMain.AskAccessPermission", static_cast<bool>(window.ClipboardCopier().AskAccessPermission),
          "the top bar"},
-        {"TfrmPassMain.CreateTopBar", static_cast<bool>(window.TopBar().CreateTopBar), "the top bar"},
+        {"TfrmPassMain.CreateTopBar", static_cast<bool>(window.TopBar().CreateTopBar)},
         {"TfrmPassMain.ShowProtectedLogin", static_cast<bool>(window.EntryList().ShowProtectedLogin),
          "the protected sign-on window"},
         {"TfrmPassMain.CustomModeEditor", static_cast<bool>(window.Modes().CustomModeEditor)},

@@ -387,8 +387,11 @@ void TQuickSearch::acExitSearchExecute() {
 
 void TQuickSearch::acSearchExecute() {
     try {
-        // The top bar has its own search box; there is no top bar in this window yet.
-        if (FHost.TopBarActive()) return;
+        // In top-bar mode the bar's search box takes the focus.
+        if (FHost.TopBarActive()) {
+            FHost.FocusTopBarSearch();
+            return;
+        }
         if (edtSearch->isVisible() && edtSearch->isEnabled()) {
             edtSearch->setFocus(Qt::ShortcutFocusReason);
             edtSearch->selectAll();

@@ -37,6 +37,8 @@ public:
     virtual bool FileFunctionsOff() const = 0;
     // The top bar shows in place of the window.
     virtual bool TopBarActive() const = 0;
+    // The top bar's search box takes the focus.
+    virtual void FocusTopBarSearch() = 0;
 };
 
 // The window's controls the search works with.

@@ -4,6 +4,7 @@
 
 #include "app/SettingsKeys.h"
 #include "base/Log.h"
+#include "browser/TopBar.h"
 #include "database/model/PassFile.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowControls.h"
@@ -24,6 +25,8 @@ void TTopBarSwitch::acTopBarExecute() {
 }
 
 void TTopBarSwitch::TopBarMode(TInfo2Item*) {
+    // Found among search results, the entry is shown in the bar too.
+    TInfo2Item* found = FHost.SearchResultSelection();
     FHost.SetTopBarActive(true);
     try {
         QWidget* bar = CreateTopBar ? CreateTopBar() : nullptr;
@@ -37,6 +40,7 @@ void TTopBarSwitch::TopBarMode(TInfo2Item*) {
         LastState = 2;
         bar->show();
         FWindow->hide();
+        if (auto* topBar = qobject_cast<TfrmTopBar*>(bar); topBar && found) topBar->DoLocateInfoItem(found);
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "top bar not made");
         FHost.SetTopBarActive(false);
@@ -58,16 +62,20 @@ void TTopBarSwitch::NormalMode(TInfo2Item*) {
         }
         if (TopBarRecreatePending || FHost.Terminating()) return;
         FWindow->show();
-        if (frmTopBar) {
-            frmTopBar->hide();
-            frmTopBar->deleteLater();
-        }
-        frmTopBar = nullptr;
+        FreeTopBar();
         FWindow->raise();
         FWindow->activateWindow();
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "main window not restored from the top bar");
     }
+}
+
+void TTopBarSwitch::FreeTopBar() {
+    if (frmTopBar) {
+        frmTopBar->hide();
+        frmTopBar->deleteLater();
+    }
+    frmTopBar = nullptr;
 }
 
 void TTopBarSwitch::TopBarTimerTimer() {

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "platform_desktop/DesktopTypes.h"
+
 class QMainWindow;
 
 namespace nv {
@@ -31,6 +33,8 @@ public:
     virtual void SetTopBarActive(bool active) = 0;
     // The window was maximized when last resized in normal or maximized state.
     virtual bool WasMaximized() const = 0;
+    // The entry selected among search results the window shows; null otherwise.
+    virtual TInfo2Item* SearchResultSelection() const = 0;
 };
 
 class TTopBarSwitch {
@@ -44,9 +48,14 @@ public:
     void NormalMode(TInfo2Item* AItem);
     // The bar made again once its timer runs out.
     void TopBarTimerTimer();
+    // Hides and frees the bar; the mode is left as it is.
+    void FreeTopBar();
     // The top bar's unit makes the bar; without it (or when it fails) top-bar mode cannot start.
     std::function<QWidget*()> CreateTopBar;
     QPointer<QWidget> frmTopBar;
+    // Where the top bar's insert-data click was, and the window there.
+    TScreenPoint InsertDataPoint;
+    TWindowId InsertDataTarget = 0;
     bool TopBarRecreatePending = false;
 
 private:

@@ -9,9 +9,14 @@
 
 namespace nv {
 
+// The cursor the capture shows: the mode that waits for the click.
+enum class TCaptureCursor { Cross, Question, Plus };
+
 class IPointerCapture {
 public:
     virtual ~IPointerCapture() = default;
+    // The cursor of the next captures (Cross until set).
+    virtual void SetModeCursor(TCaptureCursor cursor) { (void)cursor; }
     virtual bool Available() = 0;
     // Takes the pointer with a cross cursor. The next button press ends the
     // capture and reports its screen point; losing the capture any other way

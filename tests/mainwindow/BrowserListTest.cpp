@@ -6,14 +6,17 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 
 #include "MainWindowTestEnv.h"
+#include "app/SettingsKeys.h"
+#include "database/model/Info2Item.h"
 #include "database/settings/ProgramSettings.h"
 #include "gui/OptionsDialog.h"
-#include "mainwindow/MainWindowOptions.h"
 #include "mainwindow/EntryListModel.h"
+#include "mainwindow/MainWindowOptions.h"
 #include "platform_desktop/fake/FakeProcessLauncher.h"
-#include "database/model/Info2Item.h"
 
 namespace {
 
@@ -35,11 +38,10 @@ protected:
 };
 
 // The Options dialog's custom browsers: stored at once, and the main window's
-// "Open URL with" commands follow. The top bar's layout has no dialog yet.
+// "Open URL with" commands follow.
 TEST_F(BrowserListTest, ACustomBrowserFromTheOptionsBecomesAnOpenWithCommand) {
     TfrmPassMain& w = Open();
     InstallOptionsDialogs(w);
-    EXPECT_FALSE(OptionsDialogHooks().CustomizeTopBar);
     ASSERT_TRUE(OptionsDialogHooks().SelectCustomBrowser);
     const std::string mine = Program("mine");
     const size_t before = w.BrowserMenus().aclBrowsers.size();
@@ -69,6 +71,33 @@ TEST_F(BrowserListTest, ACustomBrowserFromTheOptionsBecomesAnOpenWithCommand) {
     ASSERT_EQ(w.BrowserMenus().aclBrowsers.size(), before + 1);
     EXPECT_EQ(w.BrowserMenus().aclBrowsers.back()->text(), QStringLiteral("Open URL with Mine"));
     EXPECT_FALSE(w.BrowserMenus().aclBrowsers.back()->icon().isNull());
+    OptionsDialogHooks() = {};
+}
+
+// The Options dialog's Customize Top Bar: the stored table changes when the
+// dialog is closed with Close, and stays when it is closed otherwise.
+TEST_F(BrowserListTest, CustomizeTopBarStoresTheTableOnClose) {
+    TfrmPassMain& w = Open();
+    InstallOptionsDialogs(w);
+    ASSERT_TRUE(OptionsDialogHooks().CustomizeTopBar);
+    TopBarSlots = DefaultTopBarSlots;
+    for (const bool close : {false, true}) {
+        TDialogScript script;
+        script.Then([close](QWidget* frm) {
+            if (frm->objectName() != QStringLiteral("frmCustomizeTopBar")) return false;
+            frm->findChild<QListWidget*>(QStringLiteral("lbAvailable"))->setCurrentRow(0);  // Search
+            frm->findChild<QPushButton*>(QStringLiteral("btnAdd"))->click();
+            if (close)
+                dialog_steps::ClickLater(frm, "btnClose");
+            else
+                TDialogScript::Later([frm] { static_cast<QDialog*>(frm)->reject(); });
+            return true;
+        });
+        OptionsDialogHooks().CustomizeTopBar();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(TopBarSlots[0].Visible, close);
+    }
+    TopBarSlots = DefaultTopBarSlots;
     OptionsDialogHooks() = {};
 }
 
@@ -144,7 +173,8 @@ protected:
         Open();
         EXPECT_TRUE(script.Done()) << button;
         if (button) {
-            EXPECT_TRUE(text.contains(QStringLiteral("Please take 5 minutes to complete our survey."))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("Please take 5 minutes to complete our survey.")))
+                << text.toStdString();
         }
         Window.reset();
         return Store.ReadInteger("", "SurveyStatus", -1);

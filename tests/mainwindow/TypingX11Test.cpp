@@ -7,6 +7,8 @@
 #include "MainWindowTestEnv.h"
 #include "TestSupport.h"
 #include "app/SettingsKeys.h"
+#include "browser/TopBar.h"
+#include "mainwindow/MainWindowOptions.h"
 #include "mainwindow/EntryListModel.h"
 #include "platform_desktop/VirtualKeys.h"
 #include "platform_desktop/HotkeyService.h"
@@ -105,6 +107,44 @@ TEST_F(TypingX11, AHotkeyPressedOnTheDesktopReachesTheProgram) {
     for (uint16_t key : {vk::Control, vk::Menu, uint16_t('O')}) Keys->SendKey(key, true);
     for (uint16_t key : {uint16_t('O'), vk::Menu, vk::Control}) Keys->SendKey(key, false);
     EXPECT_EQ(Received("bobpw"), "bobpw");
+}
+
+}  // namespace
+
+namespace {
+
+// The top bar in place of the window: its capture takes the click on the
+// desktop, finds the window there and its program, and types into it.
+TEST_F(TypingX11, TheTopBarsCaptureTypesIntoTheClickedWindow) {
+    DragDelay = 50;
+    TfrmPassMain& w = OpenWith("carol", "pw2", "<USER><TAB><PASS>");
+    InstallTopBar(w);
+    w.TopBar().acTopBarExecute();
+    auto* bar = qobject_cast<TfrmTopBar*>(w.TopBar().frmTopBar.data());
+    ASSERT_NE(bar, nullptr);
+    bar->SelectItem("", w.WorkingFile()->Passwords[0].FingerPrint());
+    ASSERT_NE(bar->SelectedItem(), nullptr);
+    // The window under the point and its program, as the suggest mode names it.
+    IWindowService* windows = w.Typing().Windows();
+    ASSERT_NE(windows, nullptr);
+    const TWindowId target = windows->WindowAtPoint(kInTarget);
+    ASSERT_NE(target, 0u);
+    EXPECT_EQ(windows->WindowProcessId(target), Target->Pid());
+    EXPECT_NE(windows->WindowExePath(target).find("nv_test_typing_target"), std::string::npos);
+
+    bar->acAutocompleteExecute();
+    ASSERT_TRUE(bar->ModePending());
+    Keys->ClickPrimary();
+    ASSERT_TRUE(test::PumpUntil([bar] { return !bar->ModePending(); }, 10000));
+    EXPECT_EQ(Received("carol\\tpw2"), "carol\\tpw2");
+    // Shift on a field: its value typed where the next click lands (the typing's
+    // double click there takes the word under it).
+    bar->StartTypeText("-more");
+    ASSERT_TRUE(bar->ModePending());
+    Keys->ClickPrimary();
+    ASSERT_TRUE(test::PumpUntil([bar] { return !bar->ModePending(); }, 10000));
+    EXPECT_EQ(Received("carol\\t-more"), "carol\\t-more") << Target->Output();
+    w.TopBar().NormalMode(nullptr);
 }
 
 }  // namespace

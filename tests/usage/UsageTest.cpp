@@ -1181,5 +1181,51 @@ TEST_F(Roads, AKillMidSessionKeepsTheRecentListTheSettingsAndTheDatabase) {
     EXPECT_EQ(WaitProgramEnd(), 0);
 }
 
+TEST_F(Roads, TheTopBarStandsInForTheWindowThroughALock) {
+    StartProgram();
+    ClickNamed("Button1", "frmPassMain");
+    CreateDatabase();
+    if (HasFatalFailure()) return;
+    OpenNewEntryMenu();
+    PickPopupItem("Password");
+    WaitForActive("frmNewModPasswd");
+    FillNamed("edtDescription", "Bar entry", "frmNewModPasswd");
+    FillNamed("edtUser", "bar-user", "frmNewModPasswd");
+    ClickNamed("btnOK", "frmNewModPasswd");
+    WaitForWindowGone("frmNewModPasswd");
+    Save();
+    ClickEntry("Bar entry");
+
+    // Ctrl+T: the bar in place of the window, on the entry last used.
+    Keys("ctrl+t");
+    const auto barOnEntry = [](const TScreen& sc) {
+        const Json* bar = sc.Window("frmTopBar");
+        const Json* entry = bar ? sc.Named("cbEntry", bar) : nullptr;
+        const Json* main = sc.Window("frmPassMain");
+        return entry && TextOf(*entry) == "Bar entry" && (!main || !main->value("visible", true));
+    };
+    WaitFor("the top bar on the entry", barOnEntry);
+    WaitForActive("frmTopBar");
+    Screenshot("top-bar");
+
+    // Its Lock: the bar goes, the locked window shows; the unlock brings the bar back.
+    ClickNamed("tb19", "frmTopBar");
+    WaitFor("the locked window without the bar", [](const TScreen& sc) {
+        const Json* w = sc.Window("frmPassMain");
+        return w && (*w)["title"].get<std::string>().find(" - Locked") != std::string::npos && !sc.Window("frmTopBar");
+    });
+    ClickNamed("Button1", "frmPassMain");
+    TypeMasterPassword(kMasterPassword);
+    WaitFor("the top bar again after the unlock", barOnEntry);
+    WaitForActive("frmTopBar");
+
+    // Restore: the window again, the bar gone.
+    ClickNamed("tb18", "frmTopBar");
+    WaitForMainWindowWithDatabase();
+    WaitForWindowGone("frmTopBar");
+    PickMenu("frmPassMain", {"File", "Exit"});
+    ASSERT_EQ(WaitProgramEnd(), 0);
+}
+
 }  // namespace
 }  // namespace nv::usage

@@ -9,6 +9,8 @@ class TFakePointerCapture : public IPointerCapture {
 public:
     bool Present = true;
     bool Available() override { return Present; }
+    TCaptureCursor Cursor = TCaptureCursor::Cross;
+    void SetModeCursor(TCaptureCursor cursor) override { Cursor = cursor; }
     bool Capture(std::function<void(TScreenPoint)> clicked, std::function<void()> lost) override {
         if (!Present || FCapturing) return false;
         FClicked = std::move(clicked);

@@ -34,6 +34,19 @@ public:
 
     bool Available() override { return FX != nullptr; }
 
+    void SetModeCursor(TCaptureCursor cursor) override {
+        if (!FX) return;
+        const unsigned shape = cursor == TCaptureCursor::Plus       ? XC_plus
+                               : cursor == TCaptureCursor::Question ? XC_question_arrow
+                                                                    : XC_crosshair;
+        const Cursor made = XCreateFontCursor(FX->Dpy(), shape);
+        if (!made) return;  // the cursor before stays
+        if (FCursor) XFreeCursor(FX->Dpy(), FCursor);
+        FCursor = made;
+        if (FCapturing) XChangeActivePointerGrab(FX->Dpy(), ButtonPressMask, FCursor, CurrentTime);
+        XFlush(FX->Dpy());
+    }
+
     bool Capture(std::function<void(TScreenPoint)> clicked, std::function<void()> lost) override {
         if (!FX || FCapturing) return false;
         Display* d = FX->Dpy();

@@ -2,22 +2,28 @@
 // update address (its three pages), the extension password, the permission prompt, the store-password
 // prompt of the file tools and the custom browsers.
 #include <QCommandLinkButton>
+#include <QListWidget>
 #include <QTreeWidget>
 
 #include "Screens.h"
 #include "browser/AddPassword.h"
 #include "browser/CustomBrowser.h"
 #include "browser/CustomBrowsers.h"
+#include "browser/CustomizeTopBar.h"
 #include "browser/ExternalPassword.h"
 #include "browser/Permission.h"
 #include "browser/SelectPassword.h"
 #include "browser/StorePassword.h"
+#include "browser/TopBar.h"
+#include "browser/TopBarToolbar.h"
 #include "browser/UpdatePassword.h"
 #include "browser/UpdateURL.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"
 #include "gui/InstalledBrowsers.h"
+#include "gui/Commands.h"
 #include "gui/MainWindowServices.h"
+#include "session/Session.h"
 
 namespace nv::screens {
 
@@ -78,82 +84,176 @@ QWidget* OpenUpdateURL(int page) {
     return w;
 }
 
-const TScreenRegistration kSelect({"TfrmSelectPassword", [] {
+const TScreenRegistration kSelect({"TfrmSelectPassword",
+                                   [] {
                                        auto* w = new TfrmSelectPassword;
                                        w->SetEntries(SampleEntries());
                                        w->show();
                                        return w;
-                                   }, {}});
-const TScreenRegistration kAdd({"TfrmAddPassword", [] {
+                                   },
+                                   {}});
+const TScreenRegistration kAdd({"TfrmAddPassword",
+                                [] {
                                     auto* w = PromptsWithDatabase<TfrmAddPassword>();
                                     w->SetInfoItem(&CapturedLogin());
                                     w->show();
                                     return w;
-                                }, {}});
-const TScreenRegistration kUpdate({"TfrmUpdatePassword", [] {
+                                },
+                                {}});
+const TScreenRegistration kUpdate({"TfrmUpdatePassword",
+                                   [] {
                                        auto* w = new TfrmUpdatePassword;
                                        w->SetInfoItem(SampleEntries()[1]);
                                        w->show();
                                        return w;
-                                   }, {}});
-const TScreenRegistration kPermission({"TfrmPermission", [] {
+                                   },
+                                   {}});
+const TScreenRegistration kPermission({"TfrmPermission",
+                                       [] {
                                            auto* w = new TfrmPermission;
                                            w->PrepareCaller(QStringLiteral("/usr/bin/python3.11"), 4242,
                                                             QStringLiteral("Mail"), true);
                                            w->show();
                                            return w;
-                                       }, {}});
+                                       },
+                                       {}});
 const TScreenRegistration kUpdateURL0({"TfrmUpdateURL-choice", [] { return OpenUpdateURL(0); }, {}});
 const TScreenRegistration kUpdateURL1({"TfrmUpdateURL-associate", [] { return OpenUpdateURL(1); }, {}});
 const TScreenRegistration kUpdateURL2({"TfrmUpdateURL-new", [] { return OpenUpdateURL(2); }, {}});
-const TScreenRegistration kExternalSet({"TfrmExternalPassword-set", [] {
-                                            auto* w = new TfrmExternalPassword;
-                                            w->PrepareSet(QStringLiteral(
-                                                "An incoming connection from chrome-extension://abcdefghijklmnop was blocked."));
-                                            w->show();
-                                            return w;
-                                        }, {}});
-const TScreenRegistration kExternalClear({"TfrmExternalPassword-clear", [] {
+const TScreenRegistration kExternalSet(
+    {"TfrmExternalPassword-set",
+     [] {
+         auto* w = new TfrmExternalPassword;
+         w->PrepareSet(QStringLiteral("An incoming connection from chrome-extension://abcdefghijklmnop was blocked."));
+         w->show();
+         return w;
+     },
+     {}});
+const TScreenRegistration kExternalClear({"TfrmExternalPassword-clear",
+                                          [] {
                                               auto* w = new TfrmExternalPassword;
                                               w->PrepareClear();
                                               w->show();
                                               return w;
-                                          }, {}});
+                                          },
+                                          {}});
 
 TInfo2Item& FilesEntry() {
     static TInfo2Item item;
     item.ID = "Tax return 2025.pdf.pwde";
     item.SetInfoClass(icEncryptedFile);
     item.SetPass("Tr0ub4dor&3");
-    item.Fields.AddFiles("/home/anna/Documents/Tax/Tax return 2025.pdf.pwde\n"
-                         "/home/anna/Documents/Tax/Receipts 2025.zip.pwde\n");
+    item.Fields.AddFiles(
+        "/home/anna/Documents/Tax/Tax return 2025.pdf.pwde\n"
+        "/home/anna/Documents/Tax/Receipts 2025.zip.pwde\n");
     return item;
 }
 
-const TScreenRegistration kStore({"TfrmStorePassword", [] {
+const TScreenRegistration kStore({"TfrmStorePassword",
+                                  [] {
                                       auto* w = new TfrmStorePassword(PromptsSampleDatabase());
                                       w->SetInfoItem(&FilesEntry());
                                       w->show();
                                       return w;
-                                  }, {}});
-const TScreenRegistration kCustomBrowsers({"TfrmCustomBrowsers", [] {
+                                  },
+                                  {}});
+const TScreenRegistration kCustomBrowsers({"TfrmCustomBrowsers",
+                                           [] {
                                                TStringList browsers;
                                                browsers.Add("Firefox Developer Edition=/opt/firefox-dev/firefox");
-                                               browsers.Add("Chromium (work profile)=" +
-                                                            CustomBrowserValue("/usr/bin/chromium", "--profile-directory=Work"));
+                                               browsers.Add(
+                                                   "Chromium (work profile)=" +
+                                                   CustomBrowserValue("/usr/bin/chromium", "--profile-directory=Work"));
                                                auto* w = new TfrmCustomBrowsers;
                                                w->SetBrowsers(browsers);
                                                w->SelectBrowser(browsers.Names(1), browsers.ValueFromIndex(1));
                                                w->show();
                                                return w;
-                                           }, {}});
-const TScreenRegistration kCustomBrowser({"TfrmCustomBrowser", [] {
+                                           },
+                                           {}});
+const TScreenRegistration kCustomBrowser({"TfrmCustomBrowser",
+                                          [] {
                                               auto* w = new TfrmCustomBrowser;
-                                              w->SetBrowser("Chromium (work profile)",
-                                                            CustomBrowserValue("/usr/bin/chromium", "--profile-directory=Work"));
+                                              w->SetBrowser(
+                                                  "Chromium (work profile)",
+                                                  CustomBrowserValue("/usr/bin/chromium", "--profile-directory=Work"));
                                               w->show();
                                               return w;
-                                          }, {}});
+                                          },
+                                          {}});
+const TScreenRegistration kCustomizeTopBar({"TfrmCustomizeTopBar",
+                                            [] {
+                                                static TTopBarToolbarEdit toolbar;
+                                                toolbar.Order = ToolbarFromTable(DefaultTopBarSlots, false);
+                                                auto* w = new TfrmCustomizeTopBar;
+                                                w->LoadButtons(toolbar);
+                                                w->lbCurrent->setCurrentRow(1);
+                                                w->show();
+                                                return w;
+                                            },
+                                            {}});
+
+// The main window the top bar stands in for: its commands and its database.
+class TScreenTopBarHost final : public ITopBarHost {
+public:
+    TScreenTopBarHost() : Set(&Owner, "TfrmPassMain") {
+        for (const char* name : {"acOptions", "acOpenList", "acSaveList", "acAddPassword", "acModify", "acPartialPassword",
+                                 "acOpenURL", "acProtectedLogin", "acLock", "acSearch"})
+            Set.Add({name}, [] {});
+        auto db = std::make_unique<TPassFile>();
+        TInfo2Item& work = db->Passwords.Add();
+        work.SetIsGroup(true);
+        work.ID = "Work";
+        work.SetFingerPrint("screen-work");
+        TInfo2Item& mail = work.SubItems.Add();
+        mail.ID = "Mail";
+        mail.SetLogin("alice@example.com");
+        mail.SetPass("Tr0ub4dor&3");
+        mail.SetURL("https://mail.example.com");
+        mail.SetFingerPrint("screen-mail");
+        S.Open(std::move(db));
+    }
+    TSession& Session() override { return S; }
+    TCommandSet& Commands() override { return Set; }
+    void SelectionChanged() override {}
+    void Restore() override {}
+    bool SaveModified() override { return true; }
+    bool CanContinueOnSave() override { return true; }
+    void CloseProgram() override {}
+    void MinimizeProgram() override {}
+    void CopyItemField(TInfo2Item*, int, std::string&) override {}
+    void ShowNotification(const QString&, int, int, int) override {}
+    TInfo2Item* ShowSearchDialog() override { return nullptr; }
+    bool GeneratePassword(QString&) override { return false; }
+    void OpenItemURL(TInfo2Item*, int) override {}
+    void TypeTextAtPoint(TInfo2Item*, TScreenPoint, std::string_view) override {}
+    void RunAutoCompleteSequence(TInfo2Item*, TScreenPoint) override {}
+    void InsertDataAt(TScreenPoint, TWindowId) override {}
+    TInfo2Item* ShowSuggestPasswords(const std::string&) override { return nullptr; }
+    IPointerCapture* PointerCapture() override { return nullptr; }
+    IWindowService* Windows() override { return nullptr; }
+    IInputService* Input() override { return nullptr; }
+    IClipboardService* Clipboard() override { return nullptr; }
+    std::vector<std::string> ServerFiles() override { return {}; }
+    bool OpenServerFile(const std::string&) override { return false; }
+
+private:
+    QWidget Owner;
+    TSession S;
+    TCommandSet Set;
+};
+
+const TScreenRegistration kTopBar({"TfrmTopBar",
+                                   [] {
+                                       // Kept to the end of the program: its widget must not outlive the application.
+                                       static auto* host = new TScreenTopBarHost;
+                                       auto* w = new TfrmTopBar(*host, nullptr, false);
+                                       w->InitTrees();
+                                       w->SelectItem("screen-work", "screen-mail");
+                                       w->show();
+                                       return w;
+                                   },
+                                   {}});
 
 }  // namespace
 

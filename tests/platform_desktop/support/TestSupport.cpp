@@ -27,7 +27,14 @@ bool g_xvfbTried = false;
 bool g_xvfbOk = false;
 std::string g_xvfbDisplay;
 
+pid_t g_openbox = -1;
+
 void StopXvfb() {
+    if (g_openbox > 0) {
+        kill(g_openbox, SIGTERM);
+        waitpid(g_openbox, nullptr, 0);
+        g_openbox = -1;
+    }
     if (g_xvfb > 0) {
         kill(g_xvfb, SIGTERM);
         waitpid(g_xvfb, nullptr, 0);
@@ -82,6 +89,35 @@ bool StartXvfb() {
     setenv("DISPLAY", g_xvfbDisplay.c_str(), 1);
     g_xvfbOk = true;
     return true;
+}
+
+bool StartOpenbox() {
+    static bool tried = false, ok = false;
+    if (tried) return ok;
+    tried = true;
+    if (!StartXvfb()) return false;
+    g_openbox = fork();
+    if (g_openbox == 0) {
+        int devnull = open("/dev/null", O_RDWR);
+        dup2(devnull, 0);
+        dup2(devnull, 1);
+        dup2(devnull, 2);
+        execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    if (g_openbox < 0) return false;
+    // Up once it names itself on the root window.
+    for (int i = 0; i < 750 && !ok; ++i) {
+        ok = CommandOutput({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") != std::string::npos;
+        if (!ok) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return ok;
+}
+
+std::string CommandOutput(const std::vector<std::string>& argv) {
+    TChild child(argv);
+    child.Wait(10000);
+    return child.Output();
 }
 
 void EnsureApp(bool withX) {

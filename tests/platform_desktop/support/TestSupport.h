@@ -15,6 +15,11 @@ namespace nv::test {
 // Starts one Xvfb for the whole test process on a free display and points
 // DISPLAY at it; false when Xvfb cannot be started.
 bool StartXvfb();
+// Starts openbox on that server once for the test process (after StartXvfb)
+// and waits until it manages the screen; false when it did not come up.
+bool StartOpenbox();
+// What a command printed on its standard output (a short tool run: xprop).
+std::string CommandOutput(const std::vector<std::string>& argv);
 // The process's Qt application: a QGuiApplication on the test X server when
 // one can be started (and withX), offscreen otherwise.
 void EnsureApp(bool withX = true);

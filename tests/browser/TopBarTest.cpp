@@ -1,0 +1,361 @@
+// The top bar on a fake desktop and a fake main window: its folders,
+// entries and quick search, its buttons following the main window's
+// commands, the masked password button, the close with the save, and the
+// capture modes with their typing and the suggest mode's clipboard.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <QToolButton>
+
+#include "../gui/StorageTestEnv.h"
+#include "app/SettingsKeys.h"
+#include "browser/TopBar.h"
+#include "browser/TopBarToolbar.h"
+#include "database/model/PassFile.h"
+#include "gui/Commands.h"
+#include "platform_desktop/VirtualKeys.h"
+#include "platform_desktop/fake/FakeClipboardService.h"
+#include "platform_desktop/fake/FakeDesktopBar.h"
+#include "platform_desktop/fake/FakeInputService.h"
+#include "platform_desktop/fake/FakePointerCapture.h"
+#include "platform_desktop/fake/FakeWindowService.h"
+#include "session/Session.h"
+
+namespace nv {
+namespace {
+
+constexpr TWindowId kTarget = 77;
+
+// Ctrl+Insert copies what the clicked field holds.
+class TCopyingInput : public TFakeInputService {
+public:
+    TFakeClipboardService* Clipboard = nullptr;
+    std::string FieldText;
+    bool SendKey(uint16_t vk, bool down) override {
+        if (vk == vk::Control) Control = down;
+        if (vk == vk::Insert && down && Control && Clipboard) Clipboard->Content = FieldText;
+        return TFakeInputService::SendKey(vk, down);
+    }
+    bool Control = false;
+};
+
+class TFakeTopBarHost : public ITopBarHost {
+public:
+    explicit TFakeTopBarHost(QWidget* window) : Set(window, "TfrmPassMain") {
+        Set.Add({"acLock"}, [this] { ++Locks; });
+        Set.Add({"acSearch", QKeySequence(Qt::CTRL | Qt::Key_F)}, [this] { ++Searches; });
+        Set.Add({"acModify"}, [] {});
+        Set.Add({"acSaveList"}, [] {});
+    }
+    TSession& Session() override { return S; }
+    TCommandSet& Commands() override { return Set; }
+    void SelectionChanged() override { ++Selections; }
+    void Restore() override { ++Restores; }
+    bool SaveModified() override {
+        ++Saves;
+        return SaveWorks;
+    }
+    bool CanContinueOnSave() override {
+        ++Questions;
+        return Answer;
+    }
+    void CloseProgram() override { ++Closes; }
+    void MinimizeProgram() override {}
+    void CopyItemField(TInfo2Item*, int kind, std::string& text) override { Copies.push_back({kind, text}); }
+    void ShowNotification(const QString& text, int, int, int) override { Notices << text; }
+    TInfo2Item* ShowSearchDialog() override { return nullptr; }
+    bool GeneratePassword(QString&) override { return false; }
+    void OpenItemURL(TInfo2Item*, int) override {}
+    void TypeTextAtPoint(TInfo2Item*, TScreenPoint point, std::string_view text) override {
+        Typed.push_back(std::string(text));
+        TypedAt = point;
+    }
+    void RunAutoCompleteSequence(TInfo2Item* item, TScreenPoint point) override {
+        Sequences.push_back(item);
+        TypedAt = point;
+    }
+    void InsertDataAt(TScreenPoint point, TWindowId target) override {
+        InsertAt = point;
+        InsertTarget = target;
+    }
+    TInfo2Item* ShowSuggestPasswords(const std::string& url) override {
+        SuggestUrl = url;
+        return SuggestPick;
+    }
+    IPointerCapture* PointerCapture() override { return &Capture; }
+    IWindowService* Windows() override { return &Win; }
+    IInputService* Input() override { return &Input_; }
+    IClipboardService* Clipboard() override { return &Clip; }
+    std::vector<std::string> ServerFiles() override { return {}; }
+    bool OpenServerFile(const std::string&) override { return false; }
+
+    TSession S;
+    TCommandSet Set;
+    TFakePointerCapture Capture;
+    TFakeWindowService Win;
+    TCopyingInput Input_;
+    TFakeClipboardService Clip;
+    int Selections = 0, Restores = 0, Saves = 0, Questions = 0, Closes = 0, Locks = 0, Searches = 0;
+    bool SaveWorks = true, Answer = true;
+    std::vector<std::pair<int, std::string>> Copies;
+    std::vector<std::string> Typed;
+    std::vector<TInfo2Item*> Sequences;
+    TScreenPoint TypedAt, InsertAt;
+    TWindowId InsertTarget = 0;
+    std::string SuggestUrl;
+    TInfo2Item* SuggestPick = nullptr;
+    QStringList Notices;
+};
+
+class TopBarTest : public StorageTest {
+protected:
+    void SetUp() override {
+        StorageTest::SetUp();
+        Start();
+        TAppDeskBar::SetDesktopBarFactory([] {
+            auto d = std::make_unique<TFakeDesktopBar>();
+            d->Screens = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, true}};
+            return d;
+        });
+        auto db = std::make_unique<TPassFile>();
+        TInfo2Item& mail = Add(db->Passwords, "Mail", "alice", "s3cret-pass", "https://mail.example.com");
+        TInfo2Item& bank = Folder(db->Passwords, "Bank");
+        Add(bank.SubItems, "Zeta card", "bob", "1234", "");
+        Add(bank.SubItems, "alpha bank", "carol", "pw", "https://bank.example.com").Category = "Money";
+        db->Favorites.Add(mail.FingerPrint());
+        db->Favorites.Add("gone-fp");
+        Host = std::make_unique<TFakeTopBarHost>(&Window);
+        Host->S.Open(std::move(db));
+        Host->Clip.Content = "what the user had";
+        Host->Input_.Clipboard = &Host->Clip;
+        Host->Win.Windows[kTarget] = {4242, "/usr/bin/some-editor", {500, 500, 900, 900}};
+        Host->Win.AtPoint = kTarget;
+        Bar = std::make_unique<TfrmTopBar>(*Host, nullptr, false);
+        Bar->InitTrees();
+    }
+    void TearDown() override {
+        Bar.reset();
+        Host.reset();
+        TAppDeskBar::SetDesktopBarFactory(nullptr);
+        StorageTest::TearDown();
+    }
+    static TInfo2Item& Add(TInfo2Items& list, const char* name, const char* user, const char* pass, const char* url) {
+        TInfo2Item& e = list.Add();
+        e.SetFingerPrint(std::string(name) + "-fp");
+        e.ID = name;
+        e.SetLogin(user);
+        e.SetPass(pass);
+        e.SetURL(url);
+        return e;
+    }
+    static TInfo2Item& Folder(TInfo2Items& list, const char* name) {
+        TInfo2Item& f = list.Add();
+        f.SetIsGroup(true);
+        f.SetFingerPrint(std::string(name) + "-fp");
+        f.ID = name;
+        return f;
+    }
+    TPassFile& Db() { return *Host->S.WorkingFile(); }
+    QStringList Entries() const {
+        QStringList out;
+        for (int i = 0; i < Bar->cbEntry->count(); ++i) out << Bar->cbEntry->itemText(i);
+        return out;
+    }
+
+    QWidget Window;
+    std::unique_ptr<TFakeTopBarHost> Host;
+    std::unique_ptr<TfrmTopBar> Bar;
+};
+
+TEST_F(TopBarTest, FoldersEntriesFavouritesAndSearch) {
+    const std::vector<TTopBarFolder> folders = BuildTopBarFolders(&Db(), false);
+    QStringList texts;
+    for (const TTopBarFolder& f : folders) texts << QString::fromStdString(f.Text);
+    EXPECT_EQ(texts, (QStringList{"Favorites", "Database", "Bank", "Recycle Bin", "Types", "Password", "Categories", "Money"}));
+    // A server database has no Recycle Bin.
+    EXPECT_EQ(BuildTopBarFolders(&Db(), true).size(), folders.size() - 1);
+
+    // The folder last used and its entry come back; entries are ordered without case.
+    Bar->SelectItem("BANK-FP", "Zeta card-fp");
+    EXPECT_EQ(Entries(), (QStringList{"alpha bank", "Zeta card"}));
+    EXPECT_EQ(Bar->SelectedItem()->ID, "Zeta card");
+    EXPECT_EQ(Bar->SelectedCollection(), &Db().Passwords[1].SubItems);
+    EXPECT_EQ(CurrentNode, "Bank-fp");
+    EXPECT_EQ(Host->S.ItemFingerPrint, "Zeta card-fp");
+    EXPECT_GT(Host->Selections, 0);
+
+    // Favourites leave out the one whose entry is gone.
+    Bar->SelectFavorites();
+    EXPECT_EQ(Entries(), (QStringList{"Mail"}));
+
+    // The quick search finds across folders; an emptied query keeps the results.
+    Bar->edtSearch->setText("bank");
+    Bar->edtSearchChange();
+    ASSERT_TRUE(Bar->FSearchForm->isVisible());
+    Bar->LocateSearchResult();
+    EXPECT_EQ(Bar->SelectedItem()->ID, "alpha bank");
+    EXPECT_FALSE(Bar->FSearchForm->isVisible());
+    Bar->edtSearch->setText("nothing-matches-this");
+    Bar->edtSearchChange();
+    EXPECT_FALSE(Bar->FSearchForm->isVisible());
+
+    // An ampersand is doubled under another theme, so that it shows once.
+    Theme = "Dark";
+    Db().Passwords[0].ID = "Mail & Co";
+    Bar->SelectFavorites();
+    EXPECT_EQ(Entries(), (QStringList{"Mail && Co"}));
+}
+
+TEST_F(TopBarTest, ButtonsFollowTheEntryAndTheMainWindowsCommands) {
+    Bar->SelectItem("", "Mail-fp");
+    EXPECT_TRUE(Bar->ButtonAction(8)->isEnabled());
+    EXPECT_EQ(Bar->ButtonAction(8)->toolTip(), "Password");
+    // The lock button runs the main window's lock command and follows its state.
+    Bar->ButtonAction(19)->trigger();
+    EXPECT_EQ(Host->Locks, 1);
+    Host->Set.Action("acLock")->setEnabled(false);
+    EXPECT_FALSE(Bar->ButtonAction(19)->isEnabled());
+    // A credit card renames the hints; an entry without a password disables the password button.
+    TInfo2Item& card = Db().Passwords[0];
+    card.SetInfoClass(icCreditCard);
+    card.SetPass("");
+    Bar->SelectItem("", "Mail-fp");
+    EXPECT_EQ(Bar->ButtonAction(7)->toolTip(), "Card holder");
+    EXPECT_EQ(Bar->ButtonAction(8)->toolTip(), "Card number");
+    EXPECT_FALSE(Bar->ButtonAction(8)->isEnabled());
+    // Ctrl+F in the bar is the main window's search command (which focuses the bar's box).
+    auto* search = Bar->findChild<QAction*>(QStringLiteral("acSearchBox"));
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    search->trigger();
+    EXPECT_EQ(Host->Searches, 1);
+}
+
+TEST_F(TopBarTest, PasswordTextButtonShowsThePasswordOnlyWhileHeld) {
+    TopBarPasswordTextButton = true;
+    Bar->LoadToolbar();
+    Bar->SelectItem("", "Mail-fp");
+    QToolButton* b = Bar->Button(8);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(Bar->ButtonAction(8)->text(), "<PASS>    ");
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), b->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(b, &press);
+    EXPECT_EQ(Bar->ButtonAction(8)->text(), "s3cret-...");
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), b->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(b, &release);
+    EXPECT_EQ(Bar->ButtonAction(8)->text(), "<PASS>    ");
+    // The release on the button was a click: the password is copied.
+    ASSERT_EQ(Host->Copies.size(), 1u);
+    EXPECT_EQ(Host->Copies[0], (std::pair<int, std::string>{2, "s3cret-pass"}));
+}
+
+TEST_F(TopBarTest, CloseSavesOrAsksWhenModified) {
+    struct TCase {
+        bool autoSave, modified, saveWorks, answer;
+        int saves, questions, closes;
+    };
+    const TCase cases[] = {
+        {true, false, true, true, 0, 0, 1},   // nothing to save
+        {true, true, true, true, 1, 0, 1},    // AutoSave saves
+        {true, true, false, false, 1, 1, 0},  // the save failed: asked, cancelled
+        {false, true, true, true, 0, 1, 1},   // asked, answered
+        {false, true, true, false, 0, 1, 0},  // asked, cancelled: everything stays open
+    };
+    for (const TCase& c : cases) {
+        Host->Saves = Host->Questions = Host->Closes = 0;
+        AutoSave = c.autoSave;
+        Host->SaveWorks = c.saveWorks;
+        Host->Answer = c.answer;
+        Host->S.SetModified(c.modified);
+        Bar->tbCloseClick();
+        EXPECT_EQ(Host->Saves, c.saves);
+        EXPECT_EQ(Host->Questions, c.questions);
+        EXPECT_EQ(Host->Closes, c.closes);
+        EXPECT_EQ(Host->S.Modified(), c.modified && c.closes == 0);
+    }
+}
+
+TEST_F(TopBarTest, CaptureModesPickTheClickedWindow) {
+    Bar->SelectItem("", "Mail-fp");
+    // Auto-complete: the sequence is played at the click, with the cross cursor.
+    Bar->acAutocompleteExecute();
+    EXPECT_TRUE(Bar->ModePending());
+    EXPECT_EQ(Host->Capture.Cursor, TCaptureCursor::Cross);
+    Host->Capture.Click({600, 600});
+    EXPECT_FALSE(Bar->ModePending());
+    ASSERT_EQ(Host->Sequences.size(), 1u);
+    EXPECT_EQ(Host->TypedAt, (TScreenPoint{600, 600}));
+    // Insert data: the main window's menu for the window at the point.
+    Bar->acInsertDataExecute();
+    EXPECT_EQ(Host->Capture.Cursor, TCaptureCursor::Plus);
+    Host->Capture.Click({610, 620});
+    EXPECT_EQ(Host->InsertAt, (TScreenPoint{610, 620}));
+    EXPECT_EQ(Host->InsertTarget, kTarget);
+    // A click on the bar itself ends the mode without any action.
+    Bar->show();
+    Bar->acInsertDataExecute();
+    const QPoint inBar = Bar->frameGeometry().center();
+    Host->Capture.Click({inBar.x(), inBar.y()});
+    EXPECT_FALSE(Bar->ModePending());
+    EXPECT_EQ(Host->InsertAt, (TScreenPoint{610, 620}));
+    // Another program taking the capture cancels the mode.
+    Bar->acAutocompleteExecute();
+    Host->Capture.Release();
+    EXPECT_FALSE(Bar->ModePending());
+    EXPECT_EQ(Host->Sequences.size(), 1u);
+}
+
+TEST_F(TopBarTest, SuggestCopiesTheAddressWithKeysAndPutsTheClipboardBack) {
+    Host->Input_.FieldText = "https://bank.example.com/login";
+    Host->SuggestPick = &Db().Passwords[1].SubItems[0];
+    DragDelay = 1;
+    Bar->StartSuggest();
+    EXPECT_EQ(Host->Capture.Cursor, TCaptureCursor::Question);
+    Host->Capture.Click({700, 700});
+    EXPECT_EQ(Host->SuggestUrl, "https://bank.example.com/login");
+    EXPECT_EQ(Bar->SelectedItem(), Host->SuggestPick);
+    EXPECT_EQ(Host->Clip.Content, "what the user had");
+    EXPECT_FALSE(Bar->lblNotice->text().isEmpty());
+    // A window that yields no address names its program.
+    Host->Input_.FieldText = "not an address";
+    Bar->StartSuggest();
+    Host->Capture.Click({700, 700});
+    ASSERT_EQ(Host->Notices.size(), 1);
+    EXPECT_TRUE(Host->Notices[0].contains("/usr/bin/some-editor"));
+    EXPECT_EQ(Host->Clip.Content, "what the user had");
+}
+
+TEST_F(TopBarTest, ShiftOnAFieldTypesItAtTheClick) {
+    TInfo2Item& mail = Db().Passwords[0];
+    TPswField& f = mail.Fields.Add();
+    f.name = "PIN";
+    f.SetValue("9876");
+    Bar->SelectItem("", "Mail-fp");
+    Bar->StartTypeText("9876");
+    Host->Capture.Click({800, 810});
+    ASSERT_EQ(Host->Typed.size(), 1u);
+    EXPECT_EQ(Host->Typed[0], "9876");
+    EXPECT_EQ(Host->TypedAt, (TScreenPoint{800, 810}));
+}
+
+TEST_F(TopBarTest, EntriesLeavingAreLetGoAndTheTreeReadAgain) {
+    Bar->SelectItem("Bank-fp", "Zeta card-fp");
+    ASSERT_EQ(Entries(), (QStringList{"alpha bank", "Zeta card"}));
+    Bar->ReloadSoon();
+    EXPECT_EQ(Bar->SelectedItem(), nullptr);
+    EXPECT_EQ(Bar->cbEntry->count(), 0);
+    TInfo2Items& bank = Db().Passwords[1].SubItems;
+    bank.Delete(0);  // "Zeta card" goes
+    QTest::qWait(20);
+    EXPECT_EQ(Entries(), (QStringList{"alpha bank"}));
+    EXPECT_EQ(Bar->SelectedItem()->ID, "alpha bank");
+}
+
+}  // namespace
+}  // namespace nv
