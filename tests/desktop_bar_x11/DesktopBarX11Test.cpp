@@ -139,12 +139,20 @@ TEST_F(DesktopBarX11, TellsWhenTheActiveWindowGoesFullScreen) {
     QRasterWindow other;
     other.setGeometry(100, 100, 300, 200);
     other.show();
-    other.requestActivate();
-    ASSERT_TRUE(test::PumpUntil([&] { return other.isActive(); }, 5000));
+    ASSERT_TRUE(test::PumpUntil([&] { return other.isExposed(); }, 10000));
+    // Under load the window manager may map the window before it takes a request
+    // for the focus: ask again now and then until the window has it.
+    int asked = 0;
+    ASSERT_TRUE(test::PumpUntil(
+        [&] {
+            if (asked++ % 25 == 0) other.requestActivate();
+            return other.isActive();
+        },
+        10000));
     other.showFullScreen();
-    ASSERT_TRUE(test::PumpUntil([&] { return !notices.empty() && notices.back(); }, 5000));
+    ASSERT_TRUE(test::PumpUntil([&] { return !notices.empty() && notices.back(); }, 10000));
     other.showNormal();
-    EXPECT_TRUE(test::PumpUntil([&] { return !notices.back(); }, 5000));
+    EXPECT_TRUE(test::PumpUntil([&] { return !notices.back(); }, 10000));
 }
 
 // The bar's combo boxes need the keyboard: a click into the window must give
