@@ -162,8 +162,7 @@ static int ask_password(char* out, size_t size) {
     char label[256];
     plain_text(label, sizeof label, T(ST_ENTER_PASSWORD));
     if (gAsk == ASK_TERMINAL) {
-        tty_write(label);
-        tty_write(" ");
+        /* Echo goes off before the prompt shows, so nothing typed after it is echoed or lost. */
         struct termios t;
         if (tcgetattr(gTty, &gSaved) == 0) {
             t = gSaved;
@@ -172,6 +171,8 @@ static int ask_password(char* out, size_t size) {
             gEchoOff = 1;
             tcsetattr(gTty, TCSAFLUSH, &t);
         }
+        tty_write(label);
+        tty_write(" ");
         size_t n = 0;
         int ended = 0, any = 0;
         for (;;) {
