@@ -95,9 +95,17 @@ for program in "$unpacked"/usr/lib/norvane/*; do
 done
 
 # The unpacked program starts and shows its first window.
-display=$(( 200 + $$ % 300 ))
-Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-for _ in $(seq 50); do [ -S "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+# A free display number, told by the server itself.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+exec 3>&-
+display=""
+for _ in $(seq 100); do
+    display=$(head -n1 "$work/display" 2>/dev/null || true)
+    [ -n "$display" ] && break
+    sleep 0.1
+done
+[ -n "$display" ] || fail "Xvfb did not start"
 home="$work/home"
 runtime="$work/runtime"
 mkdir -p "$home" "$runtime"
