@@ -1310,7 +1310,9 @@ TEST_F(Roads, ProtectedSignOnFillsAndSubmitsALocalLoginPage) {
     WaitForActive("frmNewModPasswd");
     FillNamed("edtDescription", "Shop", "frmNewModPasswd");
     FillNamed("edtUser", "bob", "frmNewModPasswd");
-    FillNamed("edtPassword", "pw&1", "frmNewModPasswd");
+    FillNamed("edtPassword", "Qx7&vR2zMk9", "frmNewModPasswd");
+    // Outside the beginner mode the address leads the URLs page.
+    ClickTab("frmNewModPasswd", "URLs");
     FillNamed("edtURL", server.Root() + "login", "frmNewModPasswd");
     ClickNamed("btnOK", "frmNewModPasswd");
     WaitForWindowGone("frmNewModPasswd");
@@ -1336,7 +1338,7 @@ TEST_F(Roads, ProtectedSignOnFillsAndSubmitsALocalLoginPage) {
     std::vector<std::string> posts;
     for (const auto& r : server.Requests())
         if (r.Method == "POST") posts.push_back(r.Path + "?" + r.Body);
-    EXPECT_EQ(posts, (std::vector<std::string>{"/post?user=bob&pass=pw%261"}));
+    EXPECT_EQ(posts, (std::vector<std::string>{"/post?user=bob&pass=Qx7%26vR2zMk9"}));
     // The engine's graphics libraries stay to the end: the program is ended by the session.
 }
 
