@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -659,6 +660,106 @@ void TUsageSession::ChooseComboItem(const std::string& objectName, int index, co
     WaitFor("the list of " + objectName + " closed", [](const TScreen& s) {
         return s.Find([](const Json& c) { return c.value("class", "") == "QComboBoxListView"; }) == nullptr;
     });
+}
+
+// -- Windows of other programs -----------------------------------------------------
+
+namespace {
+
+std::vector<Window> ClientWindows(Display* d) {
+    std::vector<Window> out;
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_CLIENT_LIST", False), 0, 1024, False,
+                           XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+        data && format == 32) {
+        const auto* ids = reinterpret_cast<const unsigned long*>(data);
+        out.assign(ids, ids + count);
+    }
+    if (data) XFree(data);
+    return out;
+}
+
+Window ActiveXWindow(Display* d) {
+    Window out = 0;
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_ACTIVE_WINDOW", False), 0, 1, False,
+                           XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+        data && count == 1)
+        out = *reinterpret_cast<const unsigned long*>(data);
+    if (data) XFree(data);
+    return out;
+}
+
+}  // namespace
+
+std::string TUsageSession::OtherWindowTitle(unsigned long window) {
+    std::string out;
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(FDisplay, window, XInternAtom(FDisplay, "_NET_WM_NAME", False), 0, 1024, False,
+                           XInternAtom(FDisplay, "UTF8_STRING", False), &type, &format, &count, &after,
+                           &data) == Success &&
+        data && count > 0)
+        out.assign(reinterpret_cast<const char*>(data), count);
+    if (data) XFree(data);
+    if (out.empty()) {
+        char* name = nullptr;
+        if (XFetchName(FDisplay, window, &name) && name) out = name;
+        if (name) XFree(name);
+    }
+    return out;
+}
+
+unsigned long TUsageSession::WaitForOtherWindow(const std::string& titlePart, int timeoutMs) {
+    const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    const Atom activate = XInternAtom(FDisplay, "_NET_ACTIVE_WINDOW", False);
+    for (;;) {
+        Window found = 0;
+        for (Window w : ClientWindows(FDisplay))
+            if (OtherWindowTitle(w).find(titlePart) != std::string::npos) found = w;
+        if (found && ActiveXWindow(FDisplay) == found) return found;
+        if (found) {
+            // Asked as a pager would: the window manager gives it the focus.
+            XEvent e{};
+            e.xclient.type = ClientMessage;
+            e.xclient.window = found;
+            e.xclient.message_type = activate;
+            e.xclient.format = 32;
+            e.xclient.data.l[0] = 2;
+            e.xclient.data.l[1] = CurrentTime;
+            XSendEvent(FDisplay, DefaultRootWindow(FDisplay), False,
+                       SubstructureRedirectMask | SubstructureNotifyMask, &e);
+            XSync(FDisplay, False);
+        }
+        if (Clock::now() > end) {
+            std::string titles;
+            for (Window w : ClientWindows(FDisplay)) titles += " \"" + OtherWindowTitle(w) + "\"";
+            ADD_FAILURE() << "timed out waiting for the active window titled " << titlePart << "; there are" << titles;
+            throw TRoadStopped();
+        }
+        Pause(40);
+    }
+}
+
+void TUsageSession::WaitForOtherWindowGone(unsigned long window, int timeoutMs) {
+    const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        const std::vector<Window> all = ClientWindows(FDisplay);
+        if (std::find(all.begin(), all.end(), window) == all.end()) return;
+        if (Clock::now() > end) {
+            ADD_FAILURE() << "timed out waiting for the window \"" << OtherWindowTitle(window) << "\" to close";
+            throw TRoadStopped();
+        }
+        Pause(40);
+    }
 }
 
 std::string TUsageSession::Clipboard() {

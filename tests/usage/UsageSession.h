@@ -102,6 +102,12 @@ protected:
     // Opens a combo's list and picks the item by its position.
     void ChooseComboItem(const std::string& objectName, int index, const std::string& window = "");
 
+    // Windows of other programs, which have no snapshot: found through the
+    // window manager by a part of their title, and made active for the keys.
+    unsigned long WaitForOtherWindow(const std::string& titlePart, int timeoutMs = 30000);
+    std::string OtherWindowTitle(unsigned long window);
+    void WaitForOtherWindowGone(unsigned long window, int timeoutMs = 30000);
+
     std::string Clipboard();
     void Screenshot(const std::string& name);
 

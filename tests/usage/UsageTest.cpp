@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
@@ -15,13 +16,23 @@
 #include <sstream>
 #include <thread>
 
+#include "LocalHttpsServer.h"
 #include "UsageSession.h"
+#include "base/AddressSanitizer.h"
 #include "database/format/CurFile.h"
 #include "database/format/DatabaseFile.h"
 #include "database/format/FileType.h"
 #include "database/format/ZipContainer.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"
+
+namespace nv::test {
+
+// The server's certificates: made by the road that serves pages, in its own folder.
+std::string g_CertificateDir;
+const std::string& TestCertificateDir() { return g_CertificateDir; }
+
+}  // namespace nv::test
 
 namespace nv::usage {
 namespace {
@@ -419,6 +430,27 @@ protected:
         ClickNamed("btnOK", "frmNewModPasswd");
         WaitForWindowGone("frmNewModPasswd");
         return entry;
+    }
+
+    // The program's own file dialog: the whole path typed into its name field.
+    void ChooseFile(const std::string& path) {
+        WaitForActive("QFileDialog");
+        FillNamed("fileNameEdit", path, "QFileDialog");
+        Keys("Return");
+        WaitForWindowGone("QFileDialog");
+    }
+
+    // The file tools show their last card, titled with the program's name alone.
+    void WaitForFileToolsDone(unsigned long window) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        for (std::string t = OtherWindowTitle(window); t.empty() || t.find(" - ") != std::string::npos;
+             t = OtherWindowTitle(window)) {
+            if (std::chrono::steady_clock::now() > end) {
+                ADD_FAILURE() << "the file tools did not finish: " << OtherWindowTitle(window);
+                throw TRoadStopped();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        }
     }
 
     void CompareWithFile(const std::vector<TTypedEntry>& typed) {
@@ -1225,6 +1257,135 @@ TEST_F(Roads, TheTopBarStandsInForTheWindowThroughALock) {
     WaitForWindowGone("frmTopBar");
     PickMenu("frmPassMain", {"File", "Exit"});
     ASSERT_EQ(WaitProgramEnd(), 0);
+}
+
+TEST_F(Roads, EncryptAFileWithTheFileToolsAndDecryptItAgain) {
+    const std::string folder = Dir / "files";
+    std::filesystem::create_directories(folder);
+    const std::string source = folder + "/letter.txt";
+    std::string bytes = "Dear bank,\r\nplease find enclosed\n";
+    for (int i = 0; i < 3000; ++i) bytes += static_cast<char>((i * 131 + 7) % 256);
+    std::ofstream(source, std::ios::binary) << bytes;
+    const std::string filePassword = "file-Pa55 word";
+
+    StartProgram();
+    ClickNamed("Button1", "frmPassMain");
+    CreateDatabase();
+    if (HasFatalFailure()) return;
+
+    PickMenu("frmPassMain", {"Tools", "Encrypt external files"});
+    ChooseFile(source);
+    unsigned long tools = WaitForOtherWindow(" - Encrypt");
+    // The first field has the focus; the second is reached by its label's key.
+    Type(filePassword);
+    Keys("alt+c");
+    Type(filePassword);
+    Keys("Return");
+    WaitForFileToolsDone(tools);
+    ASSERT_TRUE(std::filesystem::exists(source + ".pwde"));
+    EXPECT_NE(FileBytes(source + ".pwde"), bytes);
+    EXPECT_EQ(FileBytes(source), bytes) << "the original is kept unless asked otherwise";
+    Keys("Escape");
+    WaitForOtherWindowGone(tools);
+
+    // The original moved away: decryption brings its bytes back under its name.
+    std::filesystem::rename(source, folder + "/letter.kept");
+    PickMenu("frmPassMain", {"Tools", "Decrypt external files"});
+    ChooseFile(source + ".pwde");
+    tools = WaitForOtherWindow(" - Decrypt");
+    Keys("ctrl+a");
+    Type(filePassword);
+    Keys("Return");
+    WaitForFileToolsDone(tools);
+    ASSERT_TRUE(std::filesystem::exists(source));
+    EXPECT_EQ(FileBytes(source), bytes);
+    Keys("Escape");
+    WaitForOtherWindowGone(tools);
+
+    PickMenu("frmPassMain", {"File", "Exit"});
+    EXPECT_EQ(WaitProgramEnd(), 0);
+}
+
+// A test authority trusted by the certificate store in the profile's home,
+// and a certificate it signed for 127.0.0.1; false when they could not be made.
+bool MakeTrustedCertificate(const std::string& home, const std::string& folder) {
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(home + "/.pki/nssdb");
+    const std::string script =
+        "set -e; cd '" + folder + "'; ec='-newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes'; "
+        "openssl req -x509 $ec -keyout ca.key -out ca.pem -days 2 -subj '/CN=Norvane Test Authority' "
+        "-addext 'basicConstraints=critical,CA:TRUE' -addext 'keyUsage=critical,keyCertSign,cRLSign'; "
+        "openssl req $ec -keyout trusted.key -out trusted.csr -subj '/CN=127.0.0.1'; "
+        "printf 'subjectAltName=IP:127.0.0.1,DNS:localhost\\nextendedKeyUsage=serverAuth\\n"
+        "basicConstraints=CA:FALSE\\nkeyUsage=critical,digitalSignature\\n' > leaf.ext; "
+        "openssl x509 -req -in trusted.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out trusted.pem -days 2 "
+        "-extfile leaf.ext; "
+        "certutil -N -d 'sql:" + home + "/.pki/nssdb' --empty-password; "
+        "certutil -A -d 'sql:" + home + "/.pki/nssdb' -n 'Norvane Test Authority' -t 'C,,' -i ca.pem";
+    std::ofstream(folder + "/make.sh") << script;
+    const std::string command = "sh '" + folder + "/make.sh' >'" + folder + "/make.log' 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+TEST_F(Roads, ProtectedSignOnFillsAndSubmitsALocalLoginPage) {
+    // The engine's own process does not run under the sanitizers (as in the sign-on tests).
+    if (kAddressSanitizer) GTEST_SKIP() << "the browser engine's process does not run under the sanitizers";
+    test::g_CertificateDir = Dir / "certificates";
+    ASSERT_TRUE(MakeTrustedCertificate(Profile(), test::g_CertificateDir)) << FileBytes(Dir / "certificates/make.log");
+    test::TLocalHttpsServer server("trusted");
+    server.Set("/login", {200, "text/html",
+                          "<!DOCTYPE html><html><head><title>Shop sign-in</title></head><body>"
+                          "<form name=\"login\" method=\"post\" action=\"/post\"><input name=\"user\" type=\"text\">"
+                          "<input name=\"pass\" type=\"password\"><button type=\"submit\">Sign in</button></form>"
+                          "</body></html>",
+                          {}});
+    server.Set("/post", {200, "text/html",
+                         "<!DOCTYPE html><html><head><title>Welcome back</title></head><body>Signed in</body></html>",
+                         {}});
+    // The engine draws through OpenGL and, as root on a test machine, without its sandbox.
+    unsetenv("QT_XCB_GL_INTEGRATION");
+    setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+    setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu --disable-gpu-compositing", 1);
+
+    StartProgram();
+    ClickNamed("Button1", "frmPassMain");
+    CreateDatabase();
+    if (HasFatalFailure()) return;
+    OpenNewEntryMenu();
+    PickPopupItem("Password");
+    WaitForActive("frmNewModPasswd");
+    FillNamed("edtDescription", "Shop", "frmNewModPasswd");
+    FillNamed("edtUser", "bob", "frmNewModPasswd");
+    FillNamed("edtPassword", "Qx7&vR2zMk9", "frmNewModPasswd");
+    // Outside the beginner mode the address leads the URLs page.
+    ClickTab("frmNewModPasswd", "URLs");
+    FillNamed("edtURL", server.Root() + "login", "frmNewModPasswd");
+    ClickNamed("btnOK", "frmNewModPasswd");
+    WaitForWindowGone("frmNewModPasswd");
+    ClickEntry("Shop");
+
+    PickMenu("frmPassMain", {"Password", "Protected Sign-On"});
+    TScreen shown = WaitFor(
+        "the sign-on window with the page after the login",
+        [](const TScreen& sc) {
+            const Json* prompt = sc.Window("frmProtectedLogin");
+            if (prompt)
+                if (const Json* message = sc.Named("lblMessage", prompt);
+                    message && TextOf(*message).rfind("Could not open URL", 0) == 0) {
+                    ADD_FAILURE() << "the sign-on stopped: " << TextOf(*message);
+                    throw TRoadStopped();
+                }
+            const Json* browser = sc.Window("ProtectedBrowser");
+            return browser && (*browser)["title"].get<std::string>() == "Welcome back";
+        },
+        90000);
+    Screenshot("protected-sign-on");
+    EXPECT_EQ(shown.Window("frmProtectedLogin"), nullptr) << "the prompt closes once the page shows";
+    std::vector<std::string> posts;
+    for (const auto& r : server.Requests())
+        if (r.Method == "POST") posts.push_back(r.Path + "?" + r.Body);
+    EXPECT_EQ(posts, (std::vector<std::string>{"/post?user=bob&pass=Qx7%26vR2zMk9"}));
+    // The engine's graphics libraries stay to the end: the program is ended by the session.
 }
 
 }  // namespace
