@@ -201,3 +201,10 @@ TEST_F(DesktopBarX11, WindowKindsAndTheFocus) {
 
 }  // namespace
 }  // namespace nv
+
+// The application object lives to the end of the process, and with it what
+// the X and desktop-bus client libraries keep.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n"
+           "leak:libfontconfig.so\n";
+}
