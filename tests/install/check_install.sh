@@ -44,7 +44,7 @@ for size in 16 32 48 128 256; do
 done
 [ -f "$share/icons/hicolor/scalable/apps/norvane.svg" ] || fail "scalable icon"
 [ -f "$share/dbus-1/services/com.orlimet.Norvane16.service" ] || fail "D-Bus activation file"
-for program in Norvane nvCtxMenu passwords.dic nvResUI.rcc; do
+for program in Norvane nvFileTools Wrenlock nvUpdater nvVirtKbd nvCtxMenu libnvwebengine.so passwords.dic nvResUI.rcc; do
     [ -e "$root/usr/lib/norvane/$program" ] || fail "$program not installed"
 done
 [ "$(readlink -f "$root/usr/bin/Norvane")" = "$(readlink -f "$root/usr/lib/norvane/Norvane")" ] || fail "bin/Norvane link"
