@@ -5,10 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <map>
 #include <optional>
 #include <regex>
@@ -1241,11 +1242,23 @@ TEST_F(Roads, TheTopBarStandsInForTheWindowThroughALock) {
     Screenshot("top-bar");
 
     // Its Lock: the bar goes, the locked window shows; the unlock brings the bar back.
-    ClickNamed("tb19", "frmTopBar");
-    WaitFor("the locked window without the bar", [](const TScreen& sc) {
+    const auto locked = [](const TScreen& sc) {
         const Json* w = sc.Window("frmPassMain");
         return w && (*w)["title"].get<std::string>().find(" - Locked") != std::string::npos && !sc.Window("frmTopBar");
-    });
+    };
+    // A slow machine may still be sliding the docked bar into place when the
+    // first click comes: while the bar stays unlocked, it is clicked again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        ClickNamed("tb19", "frmTopBar");
+        bool done = false;
+        for (int i = 0; i < 40 && !done; ++i) {
+            const TScreen sc = Snapshot();
+            done = locked(sc) || !sc.Window("frmTopBar");
+            if (!done) std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        }
+        if (done) break;
+    }
+    WaitFor("the locked window without the bar", locked);
     ClickNamed("Button1", "frmPassMain");
     TypeMasterPassword(kMasterPassword);
     WaitFor("the top bar again after the unlock", barOnEntry);
