@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,12 +20,6 @@ namespace nv {
 namespace {
 
 constexpr const char* kSwitches[] = {"-encrypt", "-decrypt", "-erase"};
-
-bool PrivateFolder(const std::string& folder) {
-    struct stat st {};
-    return ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
-           (st.st_mode & 077) == 0;
-}
 
 // A new empty list file in folder, or throws.
 std::string CreateListFile(const std::string& folder, const std::string& text) {
@@ -111,15 +104,6 @@ std::string FileListText(const TFileList& list) {
     return text;
 }
 
-std::string ListFileFolder() {
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/' && PrivateFolder(runtime)) {
-        const std::string folder = JoinPath(runtime, "norvane");
-        ::mkdir(folder.c_str(), 0700);
-        if (PrivateFolder(folder)) return folder;
-    }
-    return GetUserTempFolder();
-}
-
 TLaunchResult LaunchFileTools(TMenuCommand command, const std::vector<std::string>& paths,
                               const std::string& fileTools, const std::string& listFolder) {
     TLaunchResult result;
@@ -129,7 +113,7 @@ TLaunchResult LaunchFileTools(TMenuCommand command, const std::vector<std::strin
             result.Message = std::strerror(ENOENT);
             return result;
         }
-        if (listFolder.empty() || !PrivateFolder(listFolder))
+        if (!IsPrivateFolder(listFolder))
             throw Exception(Format("No private folder for the list file: %s", listFolder.c_str()));
         const std::vector<TFileList> lists = GroupByFolder(paths);
         if (lists.empty()) throw Exception("Nothing is selected.");

@@ -31,10 +31,6 @@ std::vector<TFileList> GroupByFolder(const std::vector<std::string>& paths);
 
 std::string FileListText(const TFileList& list);
 
-// The folder for list files: "norvane" in the user's runtime folder, private
-// to the user; the private temporary folder where there is no runtime folder.
-std::string ListFileFolder();
-
 struct TLaunchResult {
     bool Ok = false;
     bool ProgramMissing = false;

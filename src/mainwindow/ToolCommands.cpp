@@ -123,26 +123,11 @@ std::string FileToolsListText(const std::vector<std::string>& files) {
     return "\xEF\xBB\xBF" + text;
 }
 
-namespace {
-
-// A folder of this user only: owned, no rights for others, no link.
-bool PrivateFolder(const std::string& path) {
-    struct stat st {};
-    return !path.empty() && path[0] == '/' && ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
-           st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
-}
-
-}  // namespace
-
 std::string CreatePrivateListFile() {
     // The file tools take the list's lines as paths to encrypt or wipe, so
-    // nobody else may write it: the user's runtime folder, else a private
-    // folder of the user's in the temporary folder.
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime && PrivateFolder(runtime)) return CreateTempFileNameIn(runtime);
-    const std::string folder = JoinPath(GetSystemTempPath(), "norvane-" + std::to_string(::geteuid()));
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
-    return PrivateFolder(folder) ? CreateTempFileNameIn(folder) : std::string();
+    // nobody else may write it.
+    const std::string folder = GetUserRuntimeFolder();
+    return folder.empty() ? std::string() : CreateTempFileNameIn(folder);
 }
 
 TToolCommands::TToolCommands(IToolCommandsHost& host, TSession& session, TClipboardCopier& clipboard,

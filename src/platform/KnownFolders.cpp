@@ -26,13 +26,13 @@ std::string EnvPath(const char* name) {
     return v && v[0] == '/' ? ExcludeTrailingPathDelimiter(v) : std::string();
 }
 
-// A folder of our own: a real folder (no link), owned by us, closed to others.
+}  // namespace
+
 bool IsPrivateFolder(const std::string& path) {
     struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
+    return !path.empty() && ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+           (st.st_mode & 077) == 0;
 }
-
-}  // namespace
 
 std::string GetProgramFile() {
     {
@@ -117,6 +117,11 @@ std::string GetUserTempFolder() {
     std::string tmpl = base + "/norvane-XXXXXX";
     if (::mkdtemp(tmpl.data())) return cached = tmpl;
     return {};
+}
+
+std::string GetUserRuntimeFolder() {
+    const std::string runtime = EnvPath("XDG_RUNTIME_DIR");
+    return IsPrivateFolder(runtime) ? runtime : GetUserTempFolder();
 }
 
 std::string GetHostName() {

@@ -27,6 +27,11 @@ std::string GetUserDocumentsFolder();
 // A folder only this user can enter (mode 0700) under $TMPDIR or /tmp,
 // created on first use; empty when none can be made.
 std::string GetUserTempFolder();
+// A real folder (no link) of this user's, closed to everyone else.
+bool IsPrivateFolder(const std::string& path);
+// The user's runtime folder ($XDG_RUNTIME_DIR) when it is private, else
+// GetUserTempFolder(): where files that only this user may write belong.
+std::string GetUserRuntimeFolder();
 
 std::string GetHostName();
 

@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     }
     const std::vector<std::string> paths(argv + 2, argv + argc);
     const std::string fileTools = JoinPath(GetProgramFolder(), "nvFileTools");
-    const TLaunchResult result = LaunchFileTools(*command, paths, fileTools, ListFileFolder());
+    const TLaunchResult result = LaunchFileTools(*command, paths, fileTools, GetUserRuntimeFolder());
     if (!result.Ok) return Warn(argc, argv, result.ProgramMissing ? fileTools : "Norvane",
                                 result.Message);
     return 0;
