@@ -31,6 +31,22 @@ TScreenRect DockRect(TAppBarEdge edge, const TWorkArea& a, const TAppBarSize& si
     return {};
 }
 
+namespace {
+
+// The part of r, thickness deep, that lies along the edge; r itself off the edges.
+TScreenRect EdgeStrip(TAppBarEdge edge, TScreenRect r, int thickness) {
+    switch (edge) {
+        case abeLeft: r.Right = r.Left + thickness; break;
+        case abeTop: r.Bottom = r.Top + thickness; break;
+        case abeRight: r.Left = r.Right - thickness; break;
+        case abeBottom: r.Top = r.Bottom - thickness; break;
+        default: break;
+    }
+    return r;
+}
+
+}  // namespace
+
 TAppBarPlacement SetBarPos(TAppBarEdge edge, const TScreenRect& rect, bool autoHide, const TWorkArea& a,
                            const TAppBarSize& size, const TScreenRect& barRect) {
     TScreenRect r = rect;
@@ -46,24 +62,12 @@ TAppBarPlacement SetBarPos(TAppBarEdge edge, const TScreenRect& rect, bool autoH
         r.Left = a.Left;
         r.Right = a.Right();
     }
-    switch (edge) {
-        case abeLeft:
-            r.Right = r.Left + w;
-            break;
-        case abeTop:
-            r.Bottom = r.Top + h;
-            break;
-        case abeRight:
-            r.Left = r.Right - w;
-            break;
-        case abeBottom:
-            r.Top = r.Bottom - h;
-            break;
-        default:
-            r = rect;
-            r.Right = r.Left + size.DefaultBarWidth;
-            r.Bottom = r.Top + size.DefaultBarHeight;
-            break;
+    if (IsDockedEdge(edge)) {
+        r = EdgeStrip(edge, r, edge == abeLeft || edge == abeRight ? w : h);
+    } else {
+        r = rect;
+        r.Right = r.Left + size.DefaultBarWidth;
+        r.Bottom = r.Top + size.DefaultBarHeight;
     }
     TAppBarPlacement p;
     p.Edge = edge;
@@ -94,24 +98,7 @@ TScreenRect RepositionRect(TAppBarEdge edge, bool autoHide, const TWorkArea& a, 
 }
 
 TScreenRect HiddenStrip(TAppBarEdge edge, const TScreenRect& bar) {
-    TScreenRect r = bar;
-    switch (edge) {
-        case abeLeft:
-            r.Right = r.Left + kAppBarHiddenThickness;
-            break;
-        case abeTop:
-            r.Bottom = r.Top + kAppBarHiddenThickness;
-            break;
-        case abeRight:
-            r.Left = r.Right - kAppBarHiddenThickness;
-            break;
-        case abeBottom:
-            r.Top = r.Bottom - kAppBarHiddenThickness;
-            break;
-        default:
-            break;
-    }
-    return r;
+    return EdgeStrip(edge, bar, kAppBarHiddenThickness);
 }
 
 TWorkArea WorkAreaWithoutStrip(const TWorkArea& reported, TAppBarEdge edge, const TScreenRect& reserved) {
