@@ -138,8 +138,15 @@ TEST_F(DesktopBarX11, TellsWhenTheActiveWindowGoesFullScreen) {
     bar->OnFullScreenChanged([&](bool full) { notices.push_back(full); });
     QRasterWindow other;
     other.setGeometry(100, 100, 300, 200);
-    other.show();
-    ASSERT_TRUE(test::PumpUntil([&] { return other.isExposed(); }, 10000));
+    // A window mapped while the window manager is still busy with the bar can
+    // stay unmapped: it is shown again until it is exposed.
+    bool exposed = false;
+    for (int attempt = 0; attempt < 4 && !exposed; ++attempt) {
+        other.hide();
+        other.show();
+        exposed = test::PumpUntil([&] { return other.isExposed(); }, 3000);
+    }
+    ASSERT_TRUE(exposed);
     // Under load the window manager may map the window before it takes a request
     // for the focus: ask again now and then until the window has it.
     int asked = 0;
