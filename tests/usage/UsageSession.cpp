@@ -534,6 +534,17 @@ void TUsageSession::ClickNamed(const std::string& objectName, const std::string&
     if (found) ClickWidget(*found);
 }
 
+void TUsageSession::ClickNamedUntilGone(const std::string& objectName, const std::string& window) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        ClickNamed(objectName, window);
+        const auto end = Clock::now() + std::chrono::seconds(10);
+        while (Clock::now() < end) {
+            if (!Snapshot().Window(window) || !ProgramRunning()) return;
+            Pause(250);
+        }
+    }
+}
+
 void TUsageSession::ClickCaption(const std::string& caption, const std::string& window) {
     TScreen s = WaitFor("the control captioned " + caption, [&](const TScreen& sc) {
         const Json* scope = window.empty() ? nullptr : sc.Window(window);

@@ -91,6 +91,9 @@ protected:
     // Finds the widget in a fresh snapshot (waiting for it) and clicks it.
     void ClickNamed(const std::string& objectName, const std::string& window = "");
     void ClickCaption(const std::string& caption, const std::string& window = "");
+    // Clicks a control that closes its window, again while the window stays:
+    // a slow machine may still be moving the window when the first click comes.
+    void ClickNamedUntilGone(const std::string& objectName, const std::string& window);
     // Opens a menu of the menu bar and picks the items of the path in turn.
     void PickMenu(const std::string& window, const std::vector<std::string>& path);
     // Picks an item of an open popup menu by its caption, waiting for the menu.

@@ -1246,18 +1246,7 @@ TEST_F(Roads, TheTopBarStandsInForTheWindowThroughALock) {
         const Json* w = sc.Window("frmPassMain");
         return w && (*w)["title"].get<std::string>().find(" - Locked") != std::string::npos && !sc.Window("frmTopBar");
     };
-    // A slow machine may still be sliding the docked bar into place when the
-    // first click comes: while the bar stays unlocked, it is clicked again.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        ClickNamed("tb19", "frmTopBar");
-        bool done = false;
-        for (int i = 0; i < 40 && !done; ++i) {
-            const TScreen sc = Snapshot();
-            done = locked(sc) || !sc.Window("frmTopBar");
-            if (!done) std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        }
-        if (done) break;
-    }
+    ClickNamedUntilGone("tb19", "frmTopBar");
     WaitFor("the locked window without the bar", locked);
     ClickNamed("Button1", "frmPassMain");
     TypeMasterPassword(kMasterPassword);
@@ -1265,7 +1254,7 @@ TEST_F(Roads, TheTopBarStandsInForTheWindowThroughALock) {
     WaitForActive("frmTopBar");
 
     // Restore: the window again, the bar gone.
-    ClickNamed("tb18", "frmTopBar");
+    ClickNamedUntilGone("tb18", "frmTopBar");
     WaitForMainWindowWithDatabase();
     WaitForWindowGone("frmTopBar");
     PickMenu("frmPassMain", {"File", "Exit"});
