@@ -36,6 +36,7 @@
 #include "database/model/TANItems.h"
 #include "gui/Commands.h"
 #include "gui/EntryTexts.h"
+#include "gui/MainWindowServices.h"
 #include "gui/WindowPlacement.h"
 #include "platform_desktop/PointerCapture.h"
 #include "gui/SvgImages.h"
@@ -275,6 +276,10 @@ TfrmTopBar::TfrmTopBar(ITopBarHost& host, QWidget* owner, bool asAppBar) : TAppD
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "top bar not made completely");
     }
+    FDisplayRetry = new QTimer(this);
+    FDisplayRetry->setSingleShot(true);
+    FDisplayRetry->setInterval(250);
+    connect(FDisplayRetry, &QTimer::timeout, this, [this] { WMDisplayChange(); });
 }
 
 TfrmTopBar::~TfrmTopBar() {
@@ -693,6 +698,26 @@ void TfrmTopBar::closeEvent(QCloseEvent* event) {
     tbCloseClick();
 }
 
+void TfrmTopBar::DisplayChanged() {
+    if (!FFullScreen) return TAppDeskBar::DisplayChanged();
+    // Out of the desktop's screen handling first: the bar goes away.
+    QTimer::singleShot(0, this, [this] { WMDisplayChange(); });
+}
+
+void TfrmTopBar::WMDisplayChange() {
+    if (!FFullScreen) return;
+    // A dialog, a menu or a mode of the bar still runs on it: the hand-back waits for them.
+    if (FBusy > 0 || FDragButton != kNoButton || ModalDialogCount() > 0 ||
+        QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+        FDisplayRetry->start();
+        return;
+    }
+    FDisplayRetry->stop();
+    FFormStorageActive = false;
+    // Last: the main window releases the bar (deleted once this has returned).
+    FHost.RecreateForDisplay();
+}
+
 void TfrmTopBar::spbRestoreClick() {
     FHost.Restore();
 }
@@ -818,11 +843,15 @@ void TfrmTopBar::FillFieldMenu(QMenu* menu, bool global) {
 
 void TfrmTopBar::FieldMenuClick(const TPswField& field, bool global) {
     try {
-        FSelectedText = field.GetValue();
         if (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier) {
-            StartTypeText(FSelectedText);
+            // Typed at the next click: the value waits in FSelectedText until then.
+            if (!FHost.AccessAllowed(global ? nullptr : FSelectedItem)) return;
+            std::string value = field.GetValue();
+            StartTypeText(value);
+            std::fill(value.begin(), value.end(), '\0');
             return;
         }
+        FSelectedText = field.GetValue();
         const bool date = QString::fromStdString(field.name).compare(QStringLiteral("IDS_IdentityBirthDate"), Qt::CaseInsensitive) == 0;
         FHost.CopyItemField(global ? nullptr : FSelectedItem, date ? 5 : 0, FSelectedText);
     } catch (const std::exception&) {
@@ -1170,6 +1199,8 @@ void TfrmTopBar::DataClicked(int id) {
 
 void TfrmTopBar::DataDropped(int id, TScreenPoint point) {
     if (!FSelectedItem || PointInBar(point)) return;
+    const TBusyScope busy(FBusy);
+    if (!FHost.AccessAllowed(FSelectedItem)) return;
     std::string value = ButtonValue(id);
     try {
         FHost.TypeTextAtPoint(FSelectedItem, point, value);

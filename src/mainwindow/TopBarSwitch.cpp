@@ -78,9 +78,23 @@ void TTopBarSwitch::FreeTopBar() {
     frmTopBar = nullptr;
 }
 
+void TTopBarSwitch::RecreateForDisplay() {
+    NormalMode(nullptr);
+    // Set after the hand-back, which would otherwise keep the old bar.
+    TopBarRecreatePending = true;
+    FControls.TopBarTimer->start();
+}
+
 void TTopBarSwitch::TopBarTimerTimer() {
     TopBarRecreatePending = false;
     FControls.TopBarTimer->stop();
+    // Meanwhile a bar may be back already, or the database closed.
+    if (frmTopBar || !FSession.WorkingFile()) return;
+    if (FSession.Locked()) {
+        // The unlock brings the bar back.
+        FHost.SetTopBarActive(true);
+        return;
+    }
     acTopBarExecute();
 }
 
