@@ -88,14 +88,14 @@ void TTopBarSwitch::RecreateForDisplay() {
 void TTopBarSwitch::TopBarTimerTimer() {
     TopBarRecreatePending = false;
     FControls.TopBarTimer->stop();
-    // Meanwhile a bar may be back already, or the database closed.
-    if (frmTopBar || !FSession.WorkingFile()) return;
+    // Meanwhile a bar may be back already, the program locked or the database closed.
+    if (frmTopBar) return;
     if (FSession.Locked()) {
         // The unlock brings the bar back.
         FHost.SetTopBarActive(true);
         return;
     }
-    acTopBarExecute();
+    if (FSession.WorkingFile()) acTopBarExecute();
 }
 
 }  // namespace nv
