@@ -1059,7 +1059,8 @@ void TfrmTopBar::LocateSearchResult() {
 // ---- server databases -------------------------------------------------------
 
 void TfrmTopBar::FillServerFiles() {
-    FFilling = true;
+    // Also reached from inside cbServerFileChange, whose guard stays.
+    const bool filling = std::exchange(FFilling, true);
     try {
         cbServerFile->clear();
         const QString open =
@@ -1072,7 +1073,7 @@ void TfrmTopBar::FillServerFiles() {
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "server databases not listed");
     }
-    FFilling = false;
+    FFilling = filling;
 }
 
 void TfrmTopBar::cbServerFileChange() {
