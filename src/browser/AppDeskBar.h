@@ -63,8 +63,6 @@ public:
     void ShowTimerTick();
     // The monitors changed: the bar follows its monitor's work area.
     void RepositionBar();
-    // The desktop's monitors as the bar saw them last (geometry and primary, no work areas).
-    bool SameDisplay(const std::vector<TMonitor>& monitors) const;
 
     // Why the last docking floated instead; Available when it did not.
     TDockSupport DockRefusal() const { return FDockRefusal; }
@@ -88,6 +86,8 @@ private:
     void UnregisterBar();
     void ApplyZOrder();
     void MonitorsChanged();
+    // The monitors are those the bar saw last (geometry and primary role; work areas aside).
+    bool SameDisplay(const std::vector<TMonitor>& monitors) const;
     void FollowWorkArea();
     void FullScreenChanged(bool full);
     void SlideWindow(const TScreenRect& target);

@@ -311,7 +311,8 @@ void TfrmTopBar::CreateActions() {
                 connect(a, &QAction::triggered, this, [this, command, id] {
                     command->trigger();
                     // The bar follows what the command changed: the options, the database, the entry.
-                    if (id == 2) ApplyOptions();
+                    // After the Database Manager the server's list shows or goes with the database.
+                    if (id == 2 || id == 3) ApplyOptions();
                     if (id == 3) FillServerFiles();
                     if (id == 2 || id == 3 || id == 6) UpdateButtonStates();
                 });
@@ -705,7 +706,7 @@ void TfrmTopBar::DisplayChanged() {
 }
 
 void TfrmTopBar::WMDisplayChange() {
-    if (!FFullScreen) return;
+    if (!FFullScreen || FHandedBack) return;
     // A dialog, a menu or a mode of the bar still runs on it: the hand-back waits for them.
     if (FBusy > 0 || FDragButton != kNoButton || ModalDialogCount() > 0 ||
         QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
@@ -713,6 +714,7 @@ void TfrmTopBar::WMDisplayChange() {
         return;
     }
     FDisplayRetry->stop();
+    FHandedBack = true;
     FFormStorageActive = false;
     // Last: the main window releases the bar (deleted once this has returned).
     FHost.RecreateForDisplay();

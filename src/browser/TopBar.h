@@ -241,6 +241,7 @@ private:
     QPointer<QWidget> FModeWindow;
     // Work of the bar that runs the event loop inside (typing, the suggest's wait).
     int FBusy = 0;
+    bool FHandedBack = false;  // gone back to the main window for new screens
     QTimer* FDisplayRetry = nullptr;
     std::string FSelectedText;
     std::vector<QAction*> FActions;  // by button id - 1

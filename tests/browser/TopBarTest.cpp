@@ -412,14 +412,21 @@ TEST_F(TopBarTest, ScreenChangeHandsADockedBarBackOnce) {
     QTest::qWait(1);
     EXPECT_EQ(Host->Recreates, 0);
     EXPECT_EQ(Bar->BarRect().Bottom, 1000);
-    // A monitor more: the bar hands back, once, with its placement no longer kept.
-    Desk->ChangeMonitors({{{0, 0, 1920, 1080}, {0, 0, 1920, 1000}, true}, {{1920, 0, 3840, 1080}, {1920, 0, 1920, 1080}, false}});
+    // A monitor more, then the primary role moving: the bar hands back once, with its placement no longer kept.
+    const std::vector<TMonitor> two{{{0, 0, 1920, 1080}, {0, 0, 1920, 1000}, true},
+                                    {{1920, 0, 3840, 1080}, {1920, 0, 1920, 1080}, false}};
+    Desk->ChangeMonitors(two);
+    Desk->ChangeMonitors({two[0], two[1]});
+    Desk->ChangeMonitors({{two[0].Geometry, two[0].WorkArea, false}, {two[1].Geometry, two[1].WorkArea, true}});
     EXPECT_EQ(Host->Recreates, 0) << "not inside the desktop's notice";
     QTest::qWait(1);
     EXPECT_EQ(Host->Recreates, 1);
     EXPECT_FALSE(Bar->FormStorageActive());
     // While a menu of the bar is open the hand-back waits for it.
-    Desk->ChangeMonitors({{{0, 0, 1920, 1080}, {0, 0, 1920, 1000}, false}, {{1920, 0, 3840, 1080}, {1920, 0, 1920, 1080}, true}});
+    Bar = std::make_unique<TfrmTopBar>(*Host, nullptr, true);
+    Bar->InitializeMonitor(0);
+    Bar->show();
+    Desk->ChangeMonitors(two);
     Bar->pmCustomize->popup(QPoint(10, 10));
     QTest::qWait(1);
     EXPECT_EQ(Host->Recreates, 1);
