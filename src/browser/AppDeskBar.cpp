@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QWindow>
 
+#include <algorithm>
+
 #include "gui/MainWindowServices.h"
 
 namespace nv {
@@ -43,6 +45,7 @@ TAppDeskBar::TAppDeskBar(QWidget* owner, bool asAppBar) : TForm(owner) {
     connect(&FHideTimer, &QTimer::timeout, this, [this] { HideTimerTick(); });
     connect(&FShowTimer, &QTimer::timeout, this, [this] { ShowTimerTick(); });
     connect(&FSlideTimer, &QTimer::timeout, this, [this] { SlideStep(); });
+    FDisplay = FDesktop->Monitors();
     FDesktop->OnMonitorsChanged([this] { MonitorsChanged(); });
     FDesktop->OnFullScreenChanged([this](bool full) { FullScreenChanged(full); });
     if (asAppBar) {
@@ -235,7 +238,25 @@ void TAppDeskBar::showEvent(QShowEvent* event) {
     TForm::showEvent(event);
 }
 
+bool TAppDeskBar::SameDisplay(const std::vector<TMonitor>& monitors) const {
+    return std::equal(monitors.begin(), monitors.end(), FDisplay.begin(), FDisplay.end(),
+                      [](const TMonitor& a, const TMonitor& b) {
+                          return a.Geometry == b.Geometry && a.Primary == b.Primary;
+                      });
+}
+
 void TAppDeskBar::MonitorsChanged() {
+    std::vector<TMonitor> monitors = FDesktop->Monitors();
+    if (SameDisplay(monitors)) return FollowWorkArea();
+    FDisplay = std::move(monitors);
+    DisplayChanged();
+}
+
+void TAppDeskBar::DisplayChanged() {
+    FollowWorkArea();
+}
+
+void TAppDeskBar::FollowWorkArea() {
     if (!Docked()) return;
     const std::vector<TMonitor> monitors = OrderedMonitors(FDesktop->Monitors());
     if (FMonitor >= static_cast<int>(monitors.size())) return;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "gui/Form.h"
 #include "platform_desktop/AppBarGeometry.h"
@@ -70,6 +71,10 @@ public:
 
 protected:
     void SetBarPos(TAppBarEdge ASide, const TScreenRect& ARect);
+    // A monitor came, went, or changed its size or the primary role (not only a
+    // work area): the bar follows its monitor's work area, unless a derived bar
+    // does more.
+    virtual void DisplayChanged();
     void enterEvent(QEnterEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -81,6 +86,9 @@ private:
     void UnregisterBar();
     void ApplyZOrder();
     void MonitorsChanged();
+    // The monitors are those the bar saw last (geometry and primary role; work areas aside).
+    bool SameDisplay(const std::vector<TMonitor>& monitors) const;
+    void FollowWorkArea();
     void FullScreenChanged(bool full);
     void SlideWindow(const TScreenRect& target);
     void SlideStep();
@@ -99,6 +107,7 @@ private:
     int FMonitor = 0;
     bool FMonitorPrimary = true;
     TWorkArea FWorkArea;
+    std::vector<TMonitor> FDisplay;
     TScreenRect FBarRect;
     TScreenRect FReserved;
     bool FFullScreenOpen = false;

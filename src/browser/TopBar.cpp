@@ -36,6 +36,7 @@
 #include "database/model/TANItems.h"
 #include "gui/Commands.h"
 #include "gui/EntryTexts.h"
+#include "gui/MainWindowServices.h"
 #include "gui/WindowPlacement.h"
 #include "platform_desktop/PointerCapture.h"
 #include "gui/SvgImages.h"
@@ -275,6 +276,10 @@ TfrmTopBar::TfrmTopBar(ITopBarHost& host, QWidget* owner, bool asAppBar) : TAppD
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "top bar not made completely");
     }
+    FDisplayRetry = new QTimer(this);
+    FDisplayRetry->setSingleShot(true);
+    FDisplayRetry->setInterval(250);
+    connect(FDisplayRetry, &QTimer::timeout, this, [this] { WMDisplayChange(); });
 }
 
 TfrmTopBar::~TfrmTopBar() {
@@ -306,7 +311,8 @@ void TfrmTopBar::CreateActions() {
                 connect(a, &QAction::triggered, this, [this, command, id] {
                     command->trigger();
                     // The bar follows what the command changed: the options, the database, the entry.
-                    if (id == 2) ApplyOptions();
+                    // After the Database Manager the server's list shows or goes with the database.
+                    if (id == 2 || id == 3) ApplyOptions();
                     if (id == 3) FillServerFiles();
                     if (id == 2 || id == 3 || id == 6) UpdateButtonStates();
                 });
@@ -693,6 +699,27 @@ void TfrmTopBar::closeEvent(QCloseEvent* event) {
     tbCloseClick();
 }
 
+void TfrmTopBar::DisplayChanged() {
+    if (!FFullScreen) return TAppDeskBar::DisplayChanged();
+    // Out of the desktop's screen handling first: the bar goes away.
+    QTimer::singleShot(0, this, [this] { WMDisplayChange(); });
+}
+
+void TfrmTopBar::WMDisplayChange() {
+    if (!FFullScreen || FHandedBack) return;
+    // A dialog, a menu or a mode of the bar still runs on it: the hand-back waits for them.
+    if (FBusy > 0 || FDragButton != kNoButton || ModalDialogCount() > 0 ||
+        QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+        FDisplayRetry->start();
+        return;
+    }
+    FDisplayRetry->stop();
+    FHandedBack = true;
+    FFormStorageActive = false;
+    // Last: the main window releases the bar (deleted once this has returned).
+    FHost.RecreateForDisplay();
+}
+
 void TfrmTopBar::spbRestoreClick() {
     FHost.Restore();
 }
@@ -818,11 +845,15 @@ void TfrmTopBar::FillFieldMenu(QMenu* menu, bool global) {
 
 void TfrmTopBar::FieldMenuClick(const TPswField& field, bool global) {
     try {
-        FSelectedText = field.GetValue();
         if (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier) {
-            StartTypeText(FSelectedText);
+            // Typed at the next click: the value waits in FSelectedText until then.
+            if (!FHost.AccessAllowed(global ? nullptr : FSelectedItem)) return;
+            std::string value = field.GetValue();
+            StartTypeText(value);
+            std::fill(value.begin(), value.end(), '\0');
             return;
         }
+        FSelectedText = field.GetValue();
         const bool date = QString::fromStdString(field.name).compare(QStringLiteral("IDS_IdentityBirthDate"), Qt::CaseInsensitive) == 0;
         FHost.CopyItemField(global ? nullptr : FSelectedItem, date ? 5 : 0, FSelectedText);
     } catch (const std::exception&) {
@@ -1030,7 +1061,8 @@ void TfrmTopBar::LocateSearchResult() {
 // ---- server databases -------------------------------------------------------
 
 void TfrmTopBar::FillServerFiles() {
-    FFilling = true;
+    // Also reached from inside cbServerFileChange, whose guard stays.
+    const bool filling = std::exchange(FFilling, true);
     try {
         cbServerFile->clear();
         const QString open =
@@ -1043,7 +1075,7 @@ void TfrmTopBar::FillServerFiles() {
     } catch (const std::exception&) {
         LogCurrentException(lcGui, "server databases not listed");
     }
-    FFilling = false;
+    FFilling = filling;
 }
 
 void TfrmTopBar::cbServerFileChange() {
@@ -1170,6 +1202,8 @@ void TfrmTopBar::DataClicked(int id) {
 
 void TfrmTopBar::DataDropped(int id, TScreenPoint point) {
     if (!FSelectedItem || PointInBar(point)) return;
+    const TBusyScope busy(FBusy);
+    if (!FHost.AccessAllowed(FSelectedItem)) return;
     std::string value = ButtonValue(id);
     try {
         FHost.TypeTextAtPoint(FSelectedItem, point, value);

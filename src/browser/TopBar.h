@@ -24,6 +24,7 @@ class QToolBar;
 class QToolButton;
 class QTreeWidget;
 class QPushButton;
+class QTimer;
 
 namespace nv {
 
@@ -49,6 +50,12 @@ public:
     virtual void SelectionChanged() = 0;
     // Back to the main window (the bar is freed afterwards).
     virtual void Restore() = 0;
+    // The screens changed under a docked bar: back to the main window, and a
+    // new bar for the new screens after a while (the bar is freed afterwards).
+    virtual void RecreateForDisplay() = 0;
+    // The guard against quick access to different entries (null: no entry);
+    // false when the user refused. Copies go through it in CopyItemField.
+    virtual bool AccessAllowed(TInfo2Item* item) = 0;
     // Saves the modified database now; false when it was not written.
     virtual bool SaveModified() = 0;
     // The save question of the main window; false: the user cancelled.
@@ -79,6 +86,15 @@ public:
     // The databases of the enterprise server, by caption; opening one (false when it failed).
     virtual std::vector<std::string> ServerFiles() = 0;
     virtual bool OpenServerFile(const std::string& caption) = 0;
+};
+
+// Counts a piece of the bar's work that runs the event loop inside.
+struct TBusyScope {
+    explicit TBusyScope(int& count) : Count(count) { ++Count; }
+    ~TBusyScope() { --Count; }
+    TBusyScope(const TBusyScope&) = delete;
+    TBusyScope& operator=(const TBusyScope&) = delete;
+    int& Count;
 };
 
 // A folder of the bar's folder combo.
@@ -153,6 +169,11 @@ public:
     void ModeEnded();
     void ProcessSuggest(TScreenPoint ATargetPoint);
     bool ModePending() const { return FMode != cmNone; }
+    // The hint window of the pending mode, or null.
+    QWidget* ModeWindow() const { return FModeWindow; }
+    // The screens changed: a docked bar hands back to the main window, which
+    // builds a new one; a floating bar stays.
+    void WMDisplayChange();
     // The drag-out of a data button: typing at the drop point, or a copy on a plain click.
     void DataDropped(int id, TScreenPoint point);
     void DataClicked(int id);
@@ -182,6 +203,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
+    void DisplayChanged() override;
 
 private:
     enum TCaptureMode { cmNone, cmAutoComplete, cmSuggest, cmTypeText, cmInsertData };
@@ -216,6 +238,11 @@ private:
     std::vector<TTopBarFolder> FFolders;
     std::vector<TInfo2Item*> FResults;
     TCaptureMode FMode = cmNone;
+    QPointer<QWidget> FModeWindow;
+    // Work of the bar that runs the event loop inside (typing, the suggest's wait).
+    int FBusy = 0;
+    bool FHandedBack = false;  // gone back to the main window for new screens
+    QTimer* FDisplayRetry = nullptr;
     std::string FSelectedText;
     std::vector<QAction*> FActions;  // by button id - 1
     QAction* acSearchBox = nullptr;  // the main window's Ctrl+F

@@ -12,6 +12,7 @@
 #include "database/model/Info2Item.h"
 #include "database/model/AccessRights.h"
 #include "database/model/PassFile.h"
+#include "gui/AutoCompleteMode.h"
 #include "gui/Storage.h"
 #include "gui/Texts.h"
 #include "platform_desktop/ClipboardService.h"
@@ -58,6 +59,14 @@ bool TfrmTopBar::StartMode(TCaptureMode mode) {
         SetNotice(TopBarText("ID_NoCapture"));
         return false;
     }
+    // The hint window tells what to click; its Cancel and Escape end the mode.
+    if (mode != cmTypeText) {
+        auto* hint = new TfrmAutoCompleteMode(QStringLiteral("Norvane 16"));
+        hint->SetPointerCapture(capture);
+        hint->SetSuggestMode(mode == cmSuggest);
+        FModeWindow = hint;
+        hint->show();
+    }
     return true;
 }
 
@@ -73,6 +82,7 @@ void TfrmTopBar::acAutocompleteExecute() {
     } catch (const std::exception&) {
         return;
     }
+    if (!FHost.AccessAllowed(FSelectedItem)) return;
     if (OpenURLonAutoComplete && !FSelectedItem->GetURL().empty()) FHost.OpenItemURL(FSelectedItem, DragDelay * 20);
     StartMode(cmAutoComplete);
 }
@@ -84,6 +94,7 @@ void TfrmTopBar::acInsertDataExecute() {
     } catch (const std::exception&) {
         return;
     }
+    if (!FHost.AccessAllowed(FSelectedItem)) return;
     StartMode(cmInsertData);
 }
 
@@ -102,11 +113,13 @@ void TfrmTopBar::StartTypeText(const std::string& text) {
 }
 
 void TfrmTopBar::ModeClick(TScreenPoint point) {
+    const TBusyScope busy(FBusy);
     const TCaptureMode mode = FMode;
     // The value leaves the bar's keeping: the typing may end the capture (and the mode) itself.
     std::string text = std::exchange(FSelectedText, std::string());
-    // A click on the bar itself ends the mode without any action.
-    if (PointInBar(point)) {
+    // A click on the bar itself or on the hint window ends the mode without any action.
+    const bool onHint = FModeWindow && FModeWindow->frameGeometry().contains(QPoint(point.X, point.Y));
+    if (PointInBar(point) || onHint) {
         std::fill(text.begin(), text.end(), '\0');
         return;
     }
@@ -137,6 +150,14 @@ void TfrmTopBar::ModeClick(TScreenPoint point) {
 
 void TfrmTopBar::ModeEnded() {
     FMode = cmNone;
+    if (QWidget* hint = FModeWindow) {
+        FModeWindow = nullptr;
+        try {
+            hint->close();
+        } catch (const std::exception&) {
+            LogCurrentException(lcGui, "hint window not closed");
+        }
+    }
     std::fill(FSelectedText.begin(), FSelectedText.end(), '\0');
     FSelectedText.clear();
 }

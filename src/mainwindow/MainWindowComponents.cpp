@@ -137,6 +137,9 @@ public:
         return W.NewAction(member, name, std::move(handler));
     }
     void OpenFileObject(TCurFile fileObject) override { W.Opener().OpenFileObject(std::move(fileObject)); }
+    void ServerFilesFilled() override {
+        if (TfrmTopBar* bar = W.Views().TopBarSelection ? W.Views().TopBarSelection() : nullptr) bar->FillServerFiles();
+    }
 };
 
 class TMainWindowHosts::TMainViewsHost final : public IMainViewsHost, TWindowAdapter {

@@ -43,6 +43,14 @@ public:
     TCommandSet& Commands() override { return W.Commands(); }
     void SelectionChanged() override { W.UpdateActions(); }
     void Restore() override { W.TopBar().NormalMode(nullptr); }
+    void RecreateForDisplay() override { W.TopBar().RecreateForDisplay(); }
+    bool AccessAllowed(TInfo2Item* item) override {
+        // The main window's one guard, as its own copies and auto-complete use it.
+        TClipboardCopier& copier = W.ClipboardCopier();
+        if (!copier.RapidUseAllowed(item)) return false;
+        copier.MarkUsed(item);
+        return true;
+    }
     bool SaveModified() override {
         return W.Saver().SaveDatabase && W.Saver().SaveDatabase(W.CurrentFile().LocalFileName, W.CurrentFile(), W.WorkingFile());
     }

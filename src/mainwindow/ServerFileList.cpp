@@ -58,6 +58,7 @@ void TServerFileList::OpenFileObject(TCurFile fileObject) {
 
 void TServerFileList::ClearServerFiles() {
     FServerFileModel->clear();
+    FHost.ServerFilesFilled();
 }
 
 void TServerFileList::CreateServerListCommands() {
@@ -116,6 +117,7 @@ void TServerFileList::FillServerFiles() {
     }
     if (selected.isValid()) lvServerFile->setCurrentIndex(selected);
     lvServerFile->setUpdatesEnabled(true);
+    FHost.ServerFilesFilled();
 }
 void TServerFileList::acOpenServerFileExecute() {
     if (ServerListBusy()) return;

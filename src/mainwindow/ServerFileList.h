@@ -26,6 +26,8 @@ public:
     virtual QAction* NewAction(QAction*& member, const char* name, std::function<void()> handler) = 0;
     // Opens the location that the record describes.
     virtual void OpenFileObject(TCurFile fileObject) = 0;
+    // The list was filled again or emptied: the top bar's list follows it.
+    virtual void ServerFilesFilled() {}
 };
 
 class TServerFileList {

@@ -78,10 +78,24 @@ void TTopBarSwitch::FreeTopBar() {
     frmTopBar = nullptr;
 }
 
+void TTopBarSwitch::RecreateForDisplay() {
+    NormalMode(nullptr);
+    // Set after the hand-back, which would otherwise keep the old bar.
+    TopBarRecreatePending = true;
+    FControls.TopBarTimer->start();
+}
+
 void TTopBarSwitch::TopBarTimerTimer() {
     TopBarRecreatePending = false;
     FControls.TopBarTimer->stop();
-    acTopBarExecute();
+    // Meanwhile a bar may be back already, the program locked or the database closed.
+    if (frmTopBar) return;
+    if (FSession.Locked()) {
+        // The unlock brings the bar back.
+        FHost.SetTopBarActive(true);
+        return;
+    }
+    if (FSession.WorkingFile()) acTopBarExecute();
 }
 
 }  // namespace nv

@@ -48,6 +48,9 @@ public:
     void NormalMode(TInfo2Item* AItem);
     // The bar made again once its timer runs out.
     void TopBarTimerTimer();
+    // The screens changed under a docked bar: back to the window now, and a
+    // new bar for the new screens when the top-bar timer runs out.
+    void RecreateForDisplay();
     // Hides and frees the bar; the mode is left as it is.
     void FreeTopBar();
     // The top bar's unit makes the bar; without it (or when it fails) top-bar mode cannot start.

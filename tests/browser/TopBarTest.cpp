@@ -7,14 +7,17 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
 #include <QToolButton>
 
 #include "../gui/StorageTestEnv.h"
+#include "QtWait.h"
 #include "app/SettingsKeys.h"
 #include "browser/TopBar.h"
 #include "browser/TopBarToolbar.h"
+#include "gui/AutoCompleteMode.h"
 #include "database/model/PassFile.h"
 #include "gui/Commands.h"
 #include "platform_desktop/VirtualKeys.h"
@@ -55,6 +58,14 @@ public:
     TCommandSet& Commands() override { return Set; }
     void SelectionChanged() override { ++Selections; }
     void Restore() override { ++Restores; }
+    void RecreateForDisplay() override {
+        ++Recreates;
+        Restore();
+    }
+    bool AccessAllowed(TInfo2Item* item) override {
+        Accesses.push_back(item);
+        return Allow;
+    }
     bool SaveModified() override {
         ++Saves;
         return SaveWorks;
@@ -99,6 +110,9 @@ public:
     TFakeWindowService Win;
     TCopyingInput Input_;
     TFakeClipboardService Clip;
+    int Recreates = 0;
+    std::vector<TInfo2Item*> Accesses;
+    bool Allow = true;
     int Selections = 0, Restores = 0, Saves = 0, Questions = 0, Closes = 0, Locks = 0, Searches = 0;
     bool SaveWorks = true, Answer = true;
     std::vector<std::pair<int, std::string>> Copies;
@@ -116,9 +130,10 @@ protected:
     void SetUp() override {
         StorageTest::SetUp();
         Start();
-        TAppDeskBar::SetDesktopBarFactory([] {
+        TAppDeskBar::SetDesktopBarFactory([this] {
             auto d = std::make_unique<TFakeDesktopBar>();
             d->Screens = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, true}};
+            Desk = d.get();
             return d;
         });
         auto db = std::make_unique<TPassFile>();
@@ -169,6 +184,7 @@ protected:
     QWidget Window;
     std::unique_ptr<TFakeTopBarHost> Host;
     std::unique_ptr<TfrmTopBar> Bar;
+    TFakeDesktopBar* Desk = nullptr;  // the last bar's
 };
 
 TEST_F(TopBarTest, FoldersEntriesFavouritesAndSearch) {
@@ -309,6 +325,113 @@ TEST_F(TopBarTest, CaptureModesPickTheClickedWindow) {
     Host->Capture.Release();
     EXPECT_FALSE(Bar->ModePending());
     EXPECT_EQ(Host->Sequences.size(), 1u);
+}
+
+TEST_F(TopBarTest, HintWindowShowsWhileAModeWaitsAndItsClickDoesNothing) {
+    Bar->SelectItem("", "Mail-fp");
+    Bar->show();
+    const struct {
+        const char* Mode;
+        std::function<void()> Start;
+        bool Hint, Suggest;
+    } modes[] = {
+        {"auto-complete", [this] { Bar->acAutocompleteExecute(); }, true, false},
+        {"suggest", [this] { Bar->StartSuggest(); }, true, true},
+        {"insert data", [this] { Bar->acInsertDataExecute(); }, true, false},
+        {"type text", [this] { Bar->StartTypeText("9876"); }, false, false},
+    };
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.Mode);
+        m.Start();
+        ASSERT_TRUE(Bar->ModePending());
+        QPointer<QWidget> hint = Bar->ModeWindow();
+        ASSERT_EQ(hint != nullptr, m.Hint);
+        if (!hint) {
+            Host->Capture.Release();
+            continue;
+        }
+        EXPECT_TRUE(hint->isVisible());
+        EXPECT_EQ(static_cast<TfrmAutoCompleteMode*>(hint.data())->SuggestMode(), m.Suggest);
+        // A click on the hint window ends the mode without any action and closes the window.
+        const QPoint at = hint->frameGeometry().center();
+        Host->Capture.Click({at.x(), at.y()});
+        EXPECT_FALSE(Bar->ModePending());
+        EXPECT_EQ(Bar->ModeWindow(), nullptr);
+        QTest::qWait(1);
+        EXPECT_TRUE(hint.isNull() || !hint->isVisible());
+    }
+    EXPECT_TRUE(Host->Sequences.empty());
+    EXPECT_TRUE(Host->SuggestUrl.empty());
+    EXPECT_EQ(Host->InsertTarget, 0u);
+    // Another program taking the capture, and the window's Cancel, close it too.
+    Bar->acAutocompleteExecute();
+    QPointer<QWidget> hint = Bar->ModeWindow();
+    Host->Capture.Release();
+    EXPECT_EQ(Bar->ModeWindow(), nullptr);
+    Bar->acInsertDataExecute();
+    static_cast<TfrmAutoCompleteMode*>(Bar->ModeWindow())->btnCancelClick();
+    EXPECT_FALSE(Bar->ModePending());
+    QTest::qWait(1);
+    EXPECT_TRUE(hint.isNull());
+    EXPECT_TRUE(Host->Sequences.empty());
+}
+
+TEST_F(TopBarTest, UsesThatTypeAnEntryAskTheAccessGuardFirst) {
+    TInfo2Item& mail = Db().Passwords[0];
+    TPswField& pin = mail.Fields.Add();
+    pin.name = "PIN";
+    pin.SetValue("9876");
+    Bar->SelectItem("", "Mail-fp");
+    Host->Allow = false;
+    Bar->acAutocompleteExecute();
+    Bar->acInsertDataExecute();
+    Bar->DataDropped(7, {600, 600});
+    EXPECT_FALSE(Bar->ModePending());
+    EXPECT_TRUE(Host->Typed.empty());
+    EXPECT_EQ(Host->Accesses, (std::vector<TInfo2Item*>{&mail, &mail, &mail}));
+    Host->Allow = true;
+    Bar->DataDropped(7, {600, 600});
+    EXPECT_EQ(Host->Typed, (std::vector<std::string>{"alice"}));
+}
+
+TEST_F(TopBarTest, ScreenChangeHandsADockedBarBackOnce) {
+    // A floating bar stays; a work area that changes moves a docked bar only.
+    Bar->show();
+    Desk->ChangeMonitors({{{0, 0, 2560, 1440}, {0, 0, 2560, 1400}, true}});
+    QTest::qWait(1);
+    EXPECT_EQ(Host->Recreates, 0);
+    Bar.reset();
+    TopBarMode = 2;
+    Bar = std::make_unique<TfrmTopBar>(*Host, nullptr, true);
+    Bar->InitializeMonitor(0);
+    Bar->InitTrees();
+    Bar->SetFormStorageActive(true);
+    Bar->show();
+    ASSERT_TRUE(Bar->Docked());
+    Desk->ChangeMonitors({{{0, 0, 1920, 1080}, {0, 0, 1920, 1000}, true}});
+    QTest::qWait(1);
+    EXPECT_EQ(Host->Recreates, 0);
+    EXPECT_EQ(Bar->BarRect().Bottom, 1000);
+    // A monitor more, then the primary role moving: the bar hands back once, with its placement no longer kept.
+    const std::vector<TMonitor> two{{{0, 0, 1920, 1080}, {0, 0, 1920, 1000}, true},
+                                    {{1920, 0, 3840, 1080}, {1920, 0, 1920, 1080}, false}};
+    Desk->ChangeMonitors(two);
+    Desk->ChangeMonitors({two[0], two[1]});
+    Desk->ChangeMonitors({{two[0].Geometry, two[0].WorkArea, false}, {two[1].Geometry, two[1].WorkArea, true}});
+    EXPECT_EQ(Host->Recreates, 0) << "not inside the desktop's notice";
+    QTest::qWait(1);
+    EXPECT_EQ(Host->Recreates, 1);
+    EXPECT_FALSE(Bar->FormStorageActive());
+    // While a menu of the bar is open the hand-back waits for it.
+    Bar = std::make_unique<TfrmTopBar>(*Host, nullptr, true);
+    Bar->InitializeMonitor(0);
+    Bar->show();
+    Desk->ChangeMonitors(two);
+    Bar->pmCustomize->popup(QPoint(10, 10));
+    QTest::qWait(1);
+    EXPECT_EQ(Host->Recreates, 1);
+    Bar->pmCustomize->close();
+    EXPECT_TRUE(test::WaitUntil([&] { return Host->Recreates == 2; }));
 }
 
 TEST_F(TopBarTest, SuggestCopiesTheAddressWithKeysAndPutsTheClipboardBack) {

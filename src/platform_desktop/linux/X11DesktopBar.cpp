@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QWindow>
 
 #include <X11/Xatom.h>
@@ -133,7 +134,12 @@ public:
                 WatchScreen(s);
                 MonitorsChanged();
             });
-            QObject::connect(app, &QGuiApplication::screenRemoved, FContext, [this](QScreen*) { MonitorsChanged(); });
+            // Told once the screen has left the list.
+            QObject::connect(app, &QGuiApplication::screenRemoved, FContext, [this](QScreen*) {
+                QTimer::singleShot(0, FContext, [this] { MonitorsChanged(); });
+            });
+            QObject::connect(app, &QGuiApplication::primaryScreenChanged, FContext,
+                             [this](QScreen*) { MonitorsChanged(); });
             for (QScreen* s : QGuiApplication::screens()) WatchScreen(s);
         }
     }

@@ -217,6 +217,8 @@ public:
     TCommandSet& Commands() override { return Set; }
     void SelectionChanged() override {}
     void Restore() override {}
+    void RecreateForDisplay() override {}
+    bool AccessAllowed(TInfo2Item*) override { return true; }
     bool SaveModified() override { return true; }
     bool CanContinueOnSave() override { return true; }
     void CloseProgram() override {}
