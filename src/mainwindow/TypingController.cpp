@@ -459,6 +459,8 @@ bool TTypingController::ToolButtonMouseUp(QToolButton* button, QMouseEvent* even
     FTargetWindow = windows->WindowAtPoint(point);
     // Nothing is typed into the program's own windows.
     if (!FTargetWindow || windows->WindowProcessId(FTargetWindow) == static_cast<int64_t>(::getpid())) return true;
+    if (!RapidUseAllowed(item)) return true;
+    MarkUsed(item);
     std::string value;
     try {
         if (button == tbSmall2) {

@@ -239,7 +239,11 @@ TEST_F(Typing, WithoutADisplayTypingSaysSoOnceAndTheRestWorks) {
 
 TEST_F(Typing, DraggingAButtonOntoAnotherWindowTypesItsValue) {
     DragDelay = 150;
-    TfrmPassMain& w = OpenWith([](TPassFile& db) { Add(db, "Mail", "bob", "s3cret"); });
+    TInfo2Item* other = nullptr;
+    TfrmPassMain& w = OpenWith([&](TPassFile& db) {
+        Add(db, "Mail", "bob", "s3cret");
+        other = &Add(db, "Other", "eve", "x");
+    });
     ASSERT_TRUE(w.Typing().tbSmall2 && w.Typing().tbSmall3 && w.Typing().tbSmall6);
     const QPoint drop(400, 300);
     const auto drag = [&](QToolButton* button) {
@@ -270,6 +274,17 @@ TEST_F(Typing, DraggingAButtonOntoAnotherWindowTypesItsValue) {
     // A plain click copies.
     QTest::mouseClick(w.Typing().tbSmall3, Qt::LeftButton);
     EXPECT_EQ(Clip->Content, "s3cret");
+
+    // Dragged right after another entry was used, the same guard as a copy asks first.
+    WindowsFake->Windows[77].Pid = 4242;
+    int asked = 0;
+    w.ClipboardCopier().AskAccessPermission = [&](TInfo2Item*) { return ++asked, false; };
+    std::string none;
+    Now += 5000;
+    w.ClipboardCopier().CopyItemFieldToClipboard(other, kCopyUser, none);
+    drag(w.Typing().tbSmall2);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(InputFake->TypedText(), "");
 }
 
 // ---- clipboard -----------------------------------------------------------------
