@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -27,6 +28,7 @@
 #include <QWidgetAction>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/SettingsKeys.h"
 #include "base/DateTime.h"
@@ -42,6 +44,7 @@
 #include "gui/EntryTexts.h"
 #include "gui/WindowPlacement.h"
 #include "platform_desktop/PointerCapture.h"
+#include "gui/Storage.h"
 #include "gui/SvgImages.h"
 #include "gui/Texts.h"
 #include "session/Session.h"
@@ -167,6 +170,21 @@ public:
             QComboBox::showPopup();
     }
 };
+
+// The check of the active TAN in the TAN columns; the others keep its room.
+QIcon TANCheckIcon(bool checked, const QColor& color) {
+    const int size = static_cast<int>(std::lround(16 * ScreenScale()));
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    if (checked) {
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(color, size / 8.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QPointF mark[] = {{size * 0.2, size * 0.52}, {size * 0.42, size * 0.74}, {size * 0.8, size * 0.28}};
+        p.drawPolyline(mark, 3);
+    }
+    return QIcon(pixmap);
+}
 
 bool CaseLess(const std::string& a, const std::string& b) {
     return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) < 0;
@@ -803,7 +821,8 @@ void TfrmTopBar::UpdateTANMenu() {
         b->setCheckable(true);
         b->setChecked(&tan == active);
         b->setAutoRaise(true);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setIcon(TANCheckIcon(b->isChecked(), b->palette().color(QPalette::ButtonText)));
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         layout->addWidget(b, row++, column);
         const std::string number = tan.sNumber;
@@ -1077,7 +1096,7 @@ void TfrmTopBar::ShowFolderPopup() {
         return;
     }
     if (!FFolderForm) {
-        FFolderForm = new TTopBarPopupForm(cbFolder, vtFolders);
+        FFolderForm = new TTopBarPopupForm(cbFolder, vtFolders, true);
         FFolderForm->setObjectName(QStringLiteral("FFolderForm"));
         FFolderForm->resize(TopBarGroupsDropDownWidth, TopBarGroupsDropDownHeight);
     }
@@ -1088,12 +1107,13 @@ void TfrmTopBar::ShowFolderPopup() {
 }
 
 void TfrmTopBar::FolderNodeChosen(const QModelIndex& node) {
+    // The keys go to the bar again (it need not have had them when the combo was clicked).
+    activateWindow();
     if (FFolderForm) FFolderForm->hide();
     if (node.isValid()) {
         SelectFolderNode(node);
         ShowFolderEntries(node);
     }
-    activateWindow();
     RefocusCombo();
 }
 
@@ -1113,10 +1133,9 @@ void TfrmTopBar::ReloadSoon() {
 
 void TfrmTopBar::CreateSearchPopup() {
     if (FSearchForm) return;
-    FSearchForm = new TTopBarPopupForm(edtSearch, vtSearch);
-    FSearchForm->setObjectName(QStringLiteral("FSearchForm"));
     // The typing goes on in the search box.
-    FSearchForm->setAttribute(Qt::WA_ShowWithoutActivating);
+    FSearchForm = new TTopBarPopupForm(edtSearch, vtSearch, false);
+    FSearchForm->setObjectName(QStringLiteral("FSearchForm"));
     FSearchForm->resize(TopBarSearchDropDownWidth, TopBarSearchDropDownHeight);
     vtSearch->setColumnWidth(0, TopBarSearchCol0);
     vtSearch->setColumnWidth(1, TopBarSearchCol1);
@@ -1284,8 +1303,8 @@ bool TfrmTopBar::eventFilter(QObject* watched, QEvent* event) {
                 FolderNodeChosen(vtFolders->currentIndex());
                 return true;
             case Qt::Key_Escape:
-                if (FFolderForm) FFolderForm->hide();
                 activateWindow();
+                if (FFolderForm) FFolderForm->hide();
                 RefocusCombo();
                 return true;
             default:

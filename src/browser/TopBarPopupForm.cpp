@@ -43,11 +43,13 @@ qint64 TTopBarPopupForm::Tick() {
     return clock.elapsed();
 }
 
-TTopBarPopupForm::TTopBarPopupForm(QWidget* owner, QWidget* tree)
-    : QFrame(owner ? owner->window() : nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+TTopBarPopupForm::TTopBarPopupForm(QWidget* owner, QWidget* tree, bool takesInput)
+    : QFrame(owner ? owner->window() : nullptr,
+             takesInput ? Qt::Popup | Qt::FramelessWindowHint : Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       FParent(owner),
       FTree(tree) {
     Q_ASSERT(owner);
+    if (!takesInput) setAttribute(Qt::WA_ShowWithoutActivating);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setAutoFillBackground(true);
@@ -109,11 +111,20 @@ bool TTopBarPopupForm::Popup(QWidget* focusInstead) {
     move(Placement(control, size(), bottom));
     show();
     raise();
-    if (!testAttribute(Qt::WA_ShowWithoutActivating)) {
-        activateWindow();
-        FTree->setFocus(Qt::PopupFocusReason);
-    }
+    if (windowType() == Qt::Popup) FTree->setFocus(Qt::PopupFocusReason);
     return true;
+}
+
+void TTopBarPopupForm::showEvent(QShowEvent* event) {
+    // A popup holding the input is active while it shows.
+    if (windowType() == Qt::Popup) FHideTick = Tick();
+    QFrame::showEvent(event);
+}
+
+void TTopBarPopupForm::hideEvent(QHideEvent* event) {
+    if (windowType() == Qt::Popup) FHideTick = Tick();
+    FResizing = {};
+    QFrame::hideEvent(event);
 }
 
 bool TTopBarPopupForm::event(QEvent* event) {

@@ -14,11 +14,14 @@ class TTopBarPopupForm : public QFrame {
     Q_OBJECT
 public:
     // The tree moves into the form and fills it. The form is a window of
-    // owner's window and lives as long as that window.
-    TTopBarPopupForm(QWidget* owner, QWidget* tree);
+    // owner's window and lives as long as that window. With takesInput it
+    // holds the keyboard and the mouse while it is open, like the drop-down
+    // of a combo box, and closes at a click outside it; without, it leaves
+    // the focus where it is (the typing goes on in the owner).
+    TTopBarPopupForm(QWidget* owner, QWidget* tree, bool takesInput);
 
     // Opens under (or above) the owner control, unless the form changed
-    // activation less than kReopenMs ago: then focusInstead takes the focus,
+    // activation (opened, closed) less than kReopenMs ago: then focusInstead takes the focus,
     // so that a second click on the control closes the form for good.
     // True when it opened.
     bool Popup(QWidget* focusInstead = nullptr);
@@ -42,6 +45,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
