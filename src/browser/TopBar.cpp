@@ -1179,6 +1179,7 @@ void TfrmTopBar::LocateSearchResult() {
     QTreeWidgetItem* row = vtSearch->currentItem();
     if (!row) return;
     auto* e = static_cast<TInfo2Item*>(row->data(0, Qt::UserRole).value<void*>());
+    activateWindow();
     if (FSearchForm) FSearchForm->hide();
     DoLocateInfoItem(e);
     cbEntry->setFocus();
