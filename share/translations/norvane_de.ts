@@ -10401,26 +10401,6 @@ Anmeldedaten trotzdem eintragen?</translation>
             <source>Picking a window with the mouse needs an X11 session.</source>
             <translation>Ein Fenster mit der Maus auszuwählen erfordert eine X11-Sitzung.</translation>
         </message>
-        <message id="TfrmTopBar.ID_Favorites">
-            <source>Favorites</source>
-            <translation>Favoriten</translation>
-        </message>
-        <message id="TfrmTopBar.ID_RecycleBin">
-            <source>Recycle Bin</source>
-            <translation>Papierkorb</translation>
-        </message>
-        <message id="TfrmTopBar.ID_Types">
-            <source>Types</source>
-            <translation>Typen</translation>
-        </message>
-        <message id="TfrmTopBar.ID_Categories">
-            <source>Categories</source>
-            <translation>Kategorien</translation>
-        </message>
-        <message id="TfrmTopBar.ID_Database">
-            <source>Database</source>
-            <translation>Datenbank</translation>
-        </message>
         <message id="TfrmTopBar.ColDescription">
             <source>Description</source>
             <translation>Beschreibung</translation>

@@ -10401,26 +10401,6 @@ Fill in its login anyway?</source>
             <source>Picking a window with the mouse needs an X11 session.</source>
             <translation>Elegir una ventana con el ratón requiere una sesión X11.</translation>
         </message>
-        <message id="TfrmTopBar.ID_Favorites">
-            <source>Favorites</source>
-            <translation>Favoritos</translation>
-        </message>
-        <message id="TfrmTopBar.ID_RecycleBin">
-            <source>Recycle Bin</source>
-            <translation>Papelera</translation>
-        </message>
-        <message id="TfrmTopBar.ID_Types">
-            <source>Types</source>
-            <translation>Tipos</translation>
-        </message>
-        <message id="TfrmTopBar.ID_Categories">
-            <source>Categories</source>
-            <translation>Categorías</translation>
-        </message>
-        <message id="TfrmTopBar.ID_Database">
-            <source>Database</source>
-            <translation>Base de datos</translation>
-        </message>
         <message id="TfrmTopBar.ColDescription">
             <source>Description</source>
             <translation>Descripción</translation>

@@ -10401,26 +10401,6 @@ Remplir quand même ses identifiants ?</translation>
             <source>Picking a window with the mouse needs an X11 session.</source>
             <translation>Choisir une fenêtre avec la souris nécessite une session X11.</translation>
         </message>
-        <message id="TfrmTopBar.ID_Favorites">
-            <source>Favorites</source>
-            <translation>Favoris</translation>
-        </message>
-        <message id="TfrmTopBar.ID_RecycleBin">
-            <source>Recycle Bin</source>
-            <translation>Corbeille</translation>
-        </message>
-        <message id="TfrmTopBar.ID_Types">
-            <source>Types</source>
-            <translation>Types</translation>
-        </message>
-        <message id="TfrmTopBar.ID_Categories">
-            <source>Categories</source>
-            <translation>Catégories</translation>
-        </message>
-        <message id="TfrmTopBar.ID_Database">
-            <source>Database</source>
-            <translation>Base de données</translation>
-        </message>
         <message id="TfrmTopBar.ColDescription">
             <source>Description</source>
             <translation>Description</translation>

@@ -10401,26 +10401,6 @@ De aanmeldgegevens toch invullen?</translation>
             <source>Picking a window with the mouse needs an X11 session.</source>
             <translation>Een venster met de muis kiezen vereist een X11-sessie.</translation>
         </message>
-        <message id="TfrmTopBar.ID_Favorites">
-            <source>Favorites</source>
-            <translation>Favorieten</translation>
-        </message>
-        <message id="TfrmTopBar.ID_RecycleBin">
-            <source>Recycle Bin</source>
-            <translation>Prullenbak</translation>
-        </message>
-        <message id="TfrmTopBar.ID_Types">
-            <source>Types</source>
-            <translation>Typen</translation>
-        </message>
-        <message id="TfrmTopBar.ID_Categories">
-            <source>Categories</source>
-            <translation>Categorieën</translation>
-        </message>
-        <message id="TfrmTopBar.ID_Database">
-            <source>Database</source>
-            <translation>Database</translation>
-        </message>
         <message id="TfrmTopBar.ColDescription">
             <source>Description</source>
             <translation>Omschrijving</translation>

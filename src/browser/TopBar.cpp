@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -16,19 +17,24 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 #include <QTreeWidget>
+#include <QWidgetAction>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/SettingsKeys.h"
 #include "base/DateTime.h"
 #include "base/Log.h"
 #include "browser/CustomizeTopBar.h"
+#include "browser/TopBarPopupForm.h"
 #include "browser/TopBarToolbar.h"
 #include "database/model/EntryTypes.h"
 #include "database/model/PassFile.h"
@@ -39,6 +45,7 @@
 #include "gui/MainWindowServices.h"
 #include "gui/WindowPlacement.h"
 #include "platform_desktop/PointerCapture.h"
+#include "gui/Storage.h"
 #include "gui/SvgImages.h"
 #include "gui/Texts.h"
 #include "session/Session.h"
@@ -96,11 +103,6 @@ const TFormTexts kTopBarTexts("TfrmTopBar", {
                                                  "The address of another program's window cannot be read here; it is "
                                                  "copied from the window with the keyboard instead."},
                                                 {"ID_NoCapture", "Picking a window with the mouse needs an X11 session."},
-                                                {"ID_Favorites", "Favorites"},
-                                                {"ID_RecycleBin", "Recycle Bin"},
-                                                {"ID_Types", "Types"},
-                                                {"ID_Categories", "Categories"},
-                                                {"ID_Database", "Database"},
                                                 {"ColDescription", "Description"},
                                                 {"ColUsername", "Username"},
                                                 {"ColURL", "URL"},
@@ -140,10 +142,6 @@ const TTopBarCommand kTopBarCommands[] = {
     {21, "acClose", nullptr, {}},
 };
 
-// The current-folder identifiers the main window keeps for the Recycle Bin and the favourites.
-constexpr const char* RecycleBinNodeID = "A6FD30E9-5CD2-4A1D-85F4-18FFB2C7ED20";
-constexpr const char* FavoritesNodeID = "3EE58F4F-6011-48D6-901B-C6E3FF7F36E7";
-
 qint64 TickCount() {
     static QElapsedTimer clock = [] {
         QElapsedTimer c;
@@ -159,21 +157,38 @@ constexpr int kPassButton = 8;
 constexpr int kUrlButton = 16;
 constexpr int kDragDistance = 4;
 constexpr int kDragDetectMs = 200;
+constexpr int kTANsPerColumn = 20;
+
+// The folder combo opens the bar's folder tree instead of its own list.
+class TTopBarFolderCombo : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> DropDown;
+    void showPopup() override {
+        if (property("Tag").toInt() == 100 && DropDown)
+            DropDown();
+        else
+            QComboBox::showPopup();
+    }
+};
+
+// The check of the active TAN in the TAN columns; the others keep its room.
+QIcon TANCheckIcon(bool checked, const QColor& color) {
+    const int size = static_cast<int>(std::lround(16 * ScreenScale()));
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    if (checked) {
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(color, size / 8.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QPointF mark[] = {{size * 0.2, size * 0.52}, {size * 0.42, size * 0.74}, {size * 0.8, size * 0.28}};
+        p.drawPolyline(mark, 3);
+    }
+    return QIcon(pixmap);
+}
 
 bool CaseLess(const std::string& a, const std::string& b) {
     return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) < 0;
-}
-
-void AddFolders(std::vector<TTopBarFolder>& out, TInfo2Items& list, int depth) {
-    std::vector<TInfo2Item*> groups;
-    for (int i = 0; i < list.Count(); ++i)
-        if (list[i].IsGroup()) groups.push_back(&list[i]);
-    std::stable_sort(groups.begin(), groups.end(),
-                     [](const TInfo2Item* a, const TInfo2Item* b) { return CaseLess(a->ID, b->ID); });
-    for (TInfo2Item* g : groups) {
-        out.push_back({&g->SubItems, TTopBarFolder::fkFolder, 255, {}, g->ID, depth});
-        AddFolders(out, g->SubItems, depth + 1);
-    }
 }
 
 bool Hidden(const TInfo2Item& item, bool hideExpired) {
@@ -184,52 +199,24 @@ bool Hidden(const TInfo2Item& item, bool hideExpired) {
 
 // ---- the folders and entries as data ------------------------------------
 
-std::vector<TTopBarFolder> BuildTopBarFolders(TPassFile* db, bool server) {
-    std::vector<TTopBarFolder> out;
-    if (!db) return out;
-    out.push_back({&db->Passwords, TTopBarFolder::fkFavorites, 255, {}, kTopBarTexts("ID_Favorites").toStdString(), 0});
-    out.push_back({&db->Passwords, TTopBarFolder::fkFolder, 255, {}, kTopBarTexts("ID_Database").toStdString(), 0});
-    AddFolders(out, db->Passwords, 1);
-    if (!server)
-        out.push_back({&db->TrashCan, TTopBarFolder::fkRecycleBin, 255, {}, kTopBarTexts("ID_RecycleBin").toStdString(), 0});
-    out.push_back({&db->Passwords, TTopBarFolder::fkTypes, 255, {}, kTopBarTexts("ID_Types").toStdString(), 0});
-    std::vector<int> types;
-    std::vector<std::string> categories;
-    TSession::WalkEntries(db->Passwords, [&](TInfo2Item& e) {
-        if (std::find(types.begin(), types.end(), e.InfoClass()) == types.end()) types.push_back(e.InfoClass());
-        if (!e.Category.empty() &&
-            std::none_of(categories.begin(), categories.end(), [&](const std::string& c) {
-                return QString::fromStdString(c).compare(QString::fromStdString(e.Category), Qt::CaseInsensitive) == 0;
-            }))
-            categories.push_back(e.Category);
-        return false;
-    });
-    std::sort(types.begin(), types.end());
-    for (int t : types) out.push_back({&db->Passwords, TTopBarFolder::fkTypes, t, {}, EntryTypeName(t), 1});
-    out.push_back({&db->Passwords, TTopBarFolder::fkCategories, 255, {}, kTopBarTexts("ID_Categories").toStdString(), 0});
-    std::sort(categories.begin(), categories.end(), CaseLess);
-    for (const std::string& c : categories) out.push_back({&db->Passwords, TTopBarFolder::fkCategories, 255, c, c, 1});
-    return out;
-}
-
-std::vector<TInfo2Item*> TopBarFolderEntries(TPassFile* db, const TTopBarFolder& folder, bool hideExpired) {
+std::vector<TInfo2Item*> TopBarFolderEntries(TPassFile* db, const TFolderNodeData& folder, bool hideExpired) {
     std::vector<TInfo2Item*> out;
     if (!db || !folder.Items) return out;
     switch (folder.Kind) {
-        case TTopBarFolder::fkFavorites:
+        case vkFavorites:
             // In the favourites' order; a favourite whose entry is gone is left out.
             for (int i = 0; i < db->Favorites.Count(); ++i)
                 if (TInfo2Item* e = db->Passwords.FindByFinger(db->Favorites[i], true))
                     if (!e->IsGroup() && !Hidden(*e, hideExpired)) out.push_back(e);
             return out;
-        case TTopBarFolder::fkTypes:
+        case vkTypes:
             TSession::WalkEntries(db->Passwords, [&](TInfo2Item& e) {
-                if ((folder.EntryType == 255 || e.InfoClass() == folder.EntryType) && !Hidden(e, hideExpired))
+                if ((folder.InfoClass == kAllTypes || e.InfoClass() == folder.InfoClass) && !Hidden(e, hideExpired))
                     out.push_back(&e);
                 return false;
             });
             break;
-        case TTopBarFolder::fkCategories: {
+        case vkCategories: {
             const QString wanted = QString::fromStdString(folder.Category);
             TSession::WalkEntries(db->Passwords, [&](TInfo2Item& e) {
                 if (!e.Category.empty() &&
@@ -425,7 +412,12 @@ void TfrmTopBar::CreateControls() {
     lblServerFile = NewNamed<QLabel>(Panel1, "lblServerFile");
     cbServerFile = NewNamed<QComboBox>(Panel1, "cbServerFile");
     lblFolder = NewNamed<QLabel>(Panel1, "lblFolder");
-    cbFolder = NewNamed<QComboBox>(Panel1, "cbFolder");
+    auto* folders = new TTopBarFolderCombo(Panel1);
+    folders->setObjectName(QStringLiteral("cbFolder"));
+    folders->setProperty("Tag", 100);
+    folders->DropDown = [this] { ShowFolderPopup(); };
+    cbFolder = folders;
+    cbFolder->installEventFilter(this);
     lblEntry = NewNamed<QLabel>(Panel1, "lblEntry");
     cbEntry = NewNamed<QComboBox>(Panel1, "cbEntry");
     edtSearch = NewNamed<QLineEdit>(Panel1, "edtSearch");
@@ -449,14 +441,26 @@ void TfrmTopBar::CreateControls() {
     btnDummy = NewNamed<QPushButton>(this, "btnDummy");
     btnDummy->setGeometry(-1000, 0, 1, 1);
 
-    vtSearch = NewNamed<QTreeWidget>(nullptr, "vtSearch");
+    // The two trees wait off the panel until their popups take them.
+    FFolderModel = new TFolderTreeModel(this);
+    vtFolders = NewNamed<QTreeView>(this, "vtFolders");
+    vtFolders->hide();
+    vtFolders->setModel(FFolderModel);
+    vtFolders->setHeaderHidden(true);
+    vtFolders->setUniformRowHeights(true);
+    vtFolders->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    vtFolders->setSelectionMode(QAbstractItemView::SingleSelection);
+    vtFolders->installEventFilter(this);
+    connect(vtFolders, &QTreeView::clicked, this, [this](const QModelIndex& node) { FolderNodeChosen(node); });
+    connect(vtFolders, &QTreeView::expanded, this, [this](const QModelIndex& node) {
+        if (WorkingFile()) FFolderModel->FillChildren(node);
+    });
+    vtSearch = NewNamed<QTreeWidget>(this, "vtSearch");
+    vtSearch->hide();
     vtSearch->setColumnCount(3);
     vtSearch->setRootIsDecorated(false);
     vtSearch->setSortingEnabled(true);
     vtSearch->sortByColumn(0, Qt::AscendingOrder);
-    FSearchForm = vtSearch;
-    FSearchForm->setParent(this, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    FSearchForm->setAttribute(Qt::WA_ShowWithoutActivating);
     connect(vtSearch, &QTreeWidget::itemClicked, this, [this] { LocateSearchResult(); });
 
     pmTANs = NewNamed<QMenu>(this, "pmTANs");
@@ -501,7 +505,6 @@ void TfrmTopBar::CreateControls() {
     connect(pmGlobalFields, &QMenu::aboutToShow, this, [this] { FillFieldMenu(pmGlobalFields, true); });
     connect(pmFavorites, &QMenu::aboutToShow, this, [this] { FavoritesMenu(pmFavorites); });
 
-    connect(cbFolder, qOverload<int>(&QComboBox::activated), this, [this](int i) { ShowFolderEntries(i); });
     connect(cbEntry, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
         if (!FFilling) cbEntryChange();
     });
@@ -562,7 +565,12 @@ void TfrmTopBar::LoadToolbar() {
 void TfrmTopBar::SaveToolbar() {
     // The table keeps the bar's order; the buttons the bar leaves out stay hidden.
     TopBarSlots = TableFromToolbar(ToolbarFromTable(TopBarSlots, false));
-    if (FSearchForm && FSearchForm->isVisible()) {
+    // The popups keep the sizes the user gave them.
+    if (FFolderForm) {
+        TopBarGroupsDropDownWidth = std::clamp(FFolderForm->width(), 200, 1000);
+        TopBarGroupsDropDownHeight = std::clamp(FFolderForm->height(), 200, 1200);
+    }
+    if (FSearchForm) {
         TopBarSearchDropDownWidth = std::clamp(FSearchForm->width(), 200, 1000);
         TopBarSearchDropDownHeight = std::clamp(FSearchForm->height(), 200, 1200);
         TopBarSearchCol0 = vtSearch->columnWidth(0);
@@ -677,6 +685,7 @@ void TfrmTopBar::hideEvent(QHideEvent* event) {
         if (FMode != cmNone)
             if (IPointerCapture* capture = FHost.PointerCapture()) capture->Release();
         if (FSearchForm) FSearchForm->hide();
+        if (FFolderForm) FFolderForm->hide();
         SaveToolbar();
         if (FFormStorageActive) SaveFormPlacement(this, "TopBar");
     } catch (const std::exception&) {
@@ -686,10 +695,11 @@ void TfrmTopBar::hideEvent(QHideEvent* event) {
 }
 
 bool TfrmTopBar::event(QEvent* event) {
-    // Another window taking over closes the search's results.
-    if (event->type() == QEvent::WindowDeactivate && FSearchForm && FSearchForm->isVisible() &&
-        QApplication::activeWindow() != FSearchForm)
-        FSearchForm->hide();
+    // Another window taking over closes the search's results; the bar's own popups do not.
+    if (event->type() == QEvent::WindowDeactivate && FSearchForm && FSearchForm->isVisible()) {
+        const QWidget* now = QApplication::activeWindow();
+        if (!now || now->parentWidget() != this) FSearchForm->hide();
+    }
     return TAppDeskBar::event(event);
 }
 
@@ -797,7 +807,12 @@ void TfrmTopBar::UpdateButtonStates() {
 }
 
 void TfrmTopBar::UpdateTANMenu() {
-    miActiveTAN->clear();
+    // The old buttons may be running this rebuild: they go once it is done.
+    for (QAction* a : miActiveTAN->actions()) {
+        miActiveTAN->removeAction(a);
+        if (a->parent() == miActiveTAN) a->deleteLater();
+    }
+    FTANGrid = nullptr;
     if (!WorkingFile() || !FSelectedItem) {
         acCopyTAN->setEnabled(false);
         return;
@@ -811,19 +826,53 @@ void TfrmTopBar::UpdateTANMenu() {
     acCopyTAN->setText(kTopBarTexts("IDS_79").arg(label));
     acEditActiveTAN->setText(kTopBarTexts("IDS_80").arg(label));
     acMarkTANasUsed->setText(kTopBarTexts("IDS_81").arg(label));
+    // The unused TANs in columns: a TAN at a multiple of 20 in the whole list starts a new one.
+    auto* grid = new QWidget;
+    grid->setObjectName(QStringLiteral("grdTANs"));
+    auto* layout = new QGridLayout(grid);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(0);
+    int column = 0, row = 0;
+    bool any = false;
+    TInfo2Item* item = FSelectedItem;
     for (int i = 0; i < tans.Count(); ++i) {
-        TTANItem& tan = const_cast<TTANItem&>(tans[i]);
+        const TTANItem& tan = tans[i];
         if (tan.Used >= 1) continue;
-        QAction* a = miActiveTAN->addAction(kTopBarTexts("IDS_TAN").arg(QString::fromStdString(tan.sNumber)));
-        a->setCheckable(true);
-        a->setChecked(&tan == active);
-        TInfo2Item* item = FSelectedItem;
-        connect(a, &QAction::triggered, this, [this, item, &tan] {
+        if (any && i % kTANsPerColumn == 0) {
+            ++column;
+            row = 0;
+        }
+        auto* b = new QToolButton(grid);
+        b->setObjectName(QStringLiteral("btnTAN%1").arg(i));
+        b->setText(kTopBarTexts("IDS_TAN").arg(QString::fromStdString(tan.sNumber)));
+        b->setCheckable(true);
+        b->setChecked(&tan == active);
+        b->setAutoRaise(true);
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setIcon(TANCheckIcon(b->isChecked(), b->palette().color(QPalette::ButtonText)));
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        layout->addWidget(b, row++, column);
+        const std::string number = tan.sNumber;
+        connect(b, &QToolButton::clicked, this, [this, item, i, number] {
+            miActiveTAN->close();
+            pmTANs->close();
             if (item != FSelectedItem) return;
-            item->EditTANs().SetActiveTAN(&tan);
+            TTANItems& list = item->EditTANs();
+            // The list may have changed since the menu was made.
+            if (i < list.Count() && list[i].sNumber == number && list[i].Used < 1) list.SetActiveTAN(&list[i]);
             UpdateTANMenu();
         });
+        any = true;
     }
+    miActiveTAN->menuAction()->setEnabled(any);
+    if (!any) {
+        delete grid;
+        return;
+    }
+    auto* action = new QWidgetAction(miActiveTAN);
+    action->setDefaultWidget(grid);
+    miActiveTAN->addAction(action);
+    FTANGrid = grid;
 }
 
 void TfrmTopBar::FillFieldMenu(QMenu* menu, bool global) {
@@ -885,34 +934,86 @@ void TfrmTopBar::FavoritesMenu(QMenu* menu) {
 // ---- navigation -----------------------------------------------------------
 
 void TfrmTopBar::InitTrees() {
-    FFolders = BuildTopBarFolders(WorkingFile(), FHost.Session().IsServer());
+    FFilling = true;
     cbFolder->clear();
-    for (const TTopBarFolder& f : FFolders)
-        cbFolder->addItem(QString(f.Depth * 2, QLatin1Char(' ')) + QString::fromStdString(f.Text));
+    cbFolder->addItem(QString());
+    FFilling = false;
+    // The main window's folder tree: its builder, texts, images and order.
+    FFolderModel->SetRootHint(QString::fromStdString(FHost.Session().CurrentFile().DisplayFileName));
+    FFolderModel->Build(WorkingFile(), !FHost.Session().IsServer());
+    FFolderModel->Sort(1, Qt::AscendingOrder);
+    if (TPassFile* db = WorkingFile()) vtFolders->expand(FFolderModel->FindFolderNode(&db->Passwords));
     SelectItem(CurrentNode, FHost.Session().ItemFingerPrint);
 }
 
-void TfrmTopBar::ShowFolderEntries(int folderIndex) {
+QModelIndex TfrmTopBar::SelectedFolderNode() const {
+    return vtFolders->selectionModel()->currentIndex();
+}
+
+void TfrmTopBar::SelectFolderNode(const QModelIndex& node) {
+    vtFolders->selectionModel()->setCurrentIndex(node, QItemSelectionModel::ClearAndSelect);
+}
+
+QModelIndex TfrmTopBar::FindFolderNode(const TInfo2Items* ACollection) const {
+    QModelIndex found;
+    FFolderModel->ForEachNode([&](const QModelIndex& i) {
+        const TFolderNodeData* d = FFolderModel->NodeData(i);
+        if (!found.isValid() && d->Items == ACollection && d->Kind != vkFavorites) found = i;
+    });
+    return found;
+}
+
+QModelIndex TfrmTopBar::NeighbourFolderNode(bool next) const {
+    std::vector<QModelIndex> nodes;
+    FFolderModel->ForEachNode([&](const QModelIndex& i) { nodes.push_back(i); });
+    if (nodes.empty()) return {};
+    const QModelIndex current = SelectedFolderNode();
+    const auto at = std::find(nodes.begin(), nodes.end(), current);
+    if (at == nodes.end()) return next ? nodes.front() : QModelIndex();
+    if (next) return at + 1 == nodes.end() ? QModelIndex() : *(at + 1);
+    return at == nodes.begin() ? QModelIndex() : *(at - 1);
+}
+
+void TfrmTopBar::ShowFolderEntries(const QModelIndex& node) {
     FCollection = nullptr;
     FFilling = true;
+    cbEntry->setCurrentIndex(-1);
     cbEntry->clear();
     FFilling = false;
-    if (folderIndex < 0 || folderIndex >= static_cast<int>(FFolders.size())) {
+    const TFolderNodeData* d = FFolderModel->NodeData(node);
+    if (!d) {
+        UpdateSelectedFolder();
         cbEntryChange();
         return;
     }
-    const TTopBarFolder& f = FFolders[static_cast<size_t>(folderIndex)];
-    if (f.Kind == TTopBarFolder::fkRecycleBin)
+    if (d->Kind == vkRecycleBin)
         CurrentNode = RecycleBinNodeID;
-    else if (f.Kind == TTopBarFolder::fkFavorites)
+    else if (d->Kind == vkFavorites)
         CurrentNode = FavoritesNodeID;
-    else if (f.Kind == TTopBarFolder::fkFolder) {
-        const TInfo2Item* owner = f.Items->GetOwner();
+    else if (d->Kind == vkFolder) {
+        const TInfo2Item* owner = d->Owner();
         CurrentNode = owner ? owner->FingerPrint() : std::string();
     }
-    if (f.Kind == TTopBarFolder::fkFolder || f.Kind == TTopBarFolder::fkRecycleBin) FCollection = f.Items;
-    cbFolder->setCurrentIndex(folderIndex);
-    PopulateEntries(TopBarFolderEntries(WorkingFile(), f, HideExpiredList));
+    if (d->Kind == vkFolder || d->Kind == vkRecycleBin) FCollection = d->Items;
+    PopulateEntries(TopBarFolderEntries(WorkingFile(), *d, HideExpiredList));
+    UpdateSelectedFolder();
+}
+
+void TfrmTopBar::UpdateSelectedFolder() {
+    const QModelIndex node = SelectedFolderNode();
+    FFilling = true;
+    if (cbFolder->count() == 0) cbFolder->addItem(QString());
+    while (cbFolder->count() > 1) cbFolder->removeItem(1);
+    if (node.isValid()) {
+        cbFolder->setItemText(0, FFolderModel->FolderCellText(node));
+        cbFolder->setItemIcon(0, MainListIcon(FFolderModel->FolderImageIndex(node)));
+        cbFolder->setCurrentIndex(0);
+    } else {
+        cbFolder->setItemText(0, QString());
+        cbFolder->setItemIcon(0, QIcon());
+        cbFolder->setCurrentIndex(-1);
+    }
+    FFilling = false;
 }
 
 void TfrmTopBar::PopulateEntries(const std::vector<TInfo2Item*>& entries) {
@@ -936,29 +1037,33 @@ void TfrmTopBar::cbEntryChange() {
 }
 
 void TfrmTopBar::SelectItem(const std::string& AGroupFingerPrint, const std::string& AItemFingerPrint) {
-    int index = -1;
-    const auto kindIndex = [this](int kind) {
-        for (size_t i = 0; i < FFolders.size(); ++i)
-            if (FFolders[i].Kind == kind && FFolders[i].Depth == 0) return static_cast<int>(i);
-        return -1;
-    };
-    if (AGroupFingerPrint == FavoritesNodeID)
-        index = kindIndex(TTopBarFolder::fkFavorites);
-    else if (AGroupFingerPrint == RecycleBinNodeID)
-        index = kindIndex(TTopBarFolder::fkRecycleBin);
-    if (index < 0) index = kindIndex(TTopBarFolder::fkFolder);
-    if (!AGroupFingerPrint.empty() && FFolders.size() > 0 && index >= 0 &&
-        FFolders[static_cast<size_t>(index)].Kind == TTopBarFolder::fkFolder) {
-        const QString wanted = QString::fromStdString(AGroupFingerPrint);
-        for (size_t i = static_cast<size_t>(index); i < FFolders.size(); ++i) {
-            const TInfo2Item* owner = FFolders[i].Kind == TTopBarFolder::fkFolder ? FFolders[i].Items->GetOwner() : nullptr;
-            if (owner && wanted.compare(QString::fromStdString(owner->FingerPrint()), Qt::CaseInsensitive) == 0) {
-                index = static_cast<int>(i);
-                break;
-            }
+    const int kind = AGroupFingerPrint == FavoritesNodeID    ? vkFavorites
+                     : AGroupFingerPrint == RecycleBinNodeID ? vkRecycleBin
+                                                             : vkFolder;
+    QModelIndex node;
+    for (int kinds : {kind, static_cast<int>(vkFolder)}) {
+        for (int row = 0; row < FFolderModel->rowCount() && !node.isValid(); ++row) {
+            const QModelIndex top = FFolderModel->index(row, 0);
+            if (FFolderModel->NodeData(top)->Kind == kinds) node = top;
         }
+        if (node.isValid()) break;
     }
-    ShowFolderEntries(index);
+    if (node.isValid() && FFolderModel->NodeData(node)->Kind == vkFolder && !AGroupFingerPrint.empty()) {
+        // From that node onwards in tree order, the folder of the fingerprint.
+        bool from = false, found = false;
+        const QString wanted = QString::fromStdString(AGroupFingerPrint);
+        FFolderModel->ForEachNode([&](const QModelIndex& i) {
+            from = from || i == node;
+            const TInfo2Item* owner = FFolderModel->NodeData(i)->Owner();
+            if (from && !found && owner &&
+                wanted.compare(QString::fromStdString(owner->FingerPrint()), Qt::CaseInsensitive) == 0) {
+                node = i;
+                found = true;
+            }
+        });
+    }
+    SelectFolderNode(node);
+    ShowFolderEntries(node);
     if (!AItemFingerPrint.empty()) {
         for (int i = 0; i < cbEntry->count(); ++i)
             if (static_cast<TInfo2Item*>(cbEntry->itemData(i).value<void*>())->FingerPrint() == AItemFingerPrint) {
@@ -970,21 +1075,22 @@ void TfrmTopBar::SelectItem(const std::string& AGroupFingerPrint, const std::str
 }
 
 void TfrmTopBar::DoLocateInfoItem(TInfo2Item* AItem) {
-    if (!AItem) return;
-    TInfo2Items* list = AItem->ParentItem() ? &AItem->ParentItem()->SubItems : &WorkingFile()->Passwords;
-    for (size_t i = 0; i < FFolders.size(); ++i)
-        if (FFolders[i].Kind == TTopBarFolder::fkFolder && FFolders[i].Items == list) {
-            ShowFolderEntries(static_cast<int>(i));
-            break;
-        }
+    if (!AItem || !WorkingFile()) return;
+    const QModelIndex node = FindFolderNode(AItem->Collection());
+    if (node.isValid()) {
+        SelectFolderNode(node);
+        ShowFolderEntries(node);
+    }
     for (int i = 0; i < cbEntry->count(); ++i)
         if (cbEntry->itemData(i).value<void*>() == AItem) cbEntry->setCurrentIndex(i);
     cbEntryChange();
 }
 
 void TfrmTopBar::SelectFavorites() {
-    for (size_t i = 0; i < FFolders.size(); ++i)
-        if (FFolders[i].Kind == TTopBarFolder::fkFavorites) return ShowFolderEntries(static_cast<int>(i));
+    const QModelIndex node = FFolderModel->FindFolderNodeByKind(vkFavorites);
+    if (!node.isValid()) return;
+    SelectFolderNode(node);
+    ShowFolderEntries(node);
 }
 
 void TfrmTopBar::DeleteEntry(TInfo2Item* AInfoItem) {
@@ -997,16 +1103,54 @@ void TfrmTopBar::DeleteEntry(TInfo2Item* AInfoItem) {
 }
 
 void TfrmTopBar::CloseFile() {
-    FFolders.clear();
+    if (FFolderForm) FFolderForm->hide();
+    if (FSearchForm) FSearchForm->hide();
+    FFolderModel->Clear();
     FResults.clear();
     vtSearch->clear();
     FFilling = true;
-    cbFolder->clear();
     cbEntry->clear();
     FFilling = false;
+    UpdateSelectedFolder();
     FSelectedItem = nullptr;
     FCollection = nullptr;
     UpdateButtonStates();
+}
+
+// ---- the folder popup ---------------------------------------------------------
+
+void TfrmTopBar::ShowFolderPopup() {
+    if (FFolderForm && FFolderForm->isVisible()) {
+        // A click on the combo while the tree is open closes it.
+        FFolderForm->hide();
+        RefocusCombo();
+        return;
+    }
+    if (!FFolderForm) {
+        FFolderForm = new TTopBarPopupForm(cbFolder, vtFolders, true);
+        FFolderForm->setObjectName(QStringLiteral("FFolderForm"));
+        FFolderForm->resize(TopBarGroupsDropDownWidth, TopBarGroupsDropDownHeight);
+    }
+    if (FFolderForm->Popup(btnDummy)) {
+        const QModelIndex node = SelectedFolderNode();
+        if (node.isValid()) vtFolders->scrollTo(node);
+    }
+}
+
+void TfrmTopBar::FolderNodeChosen(const QModelIndex& node) {
+    // The keys go to the bar again (it need not have had them when the combo was clicked).
+    activateWindow();
+    if (FFolderForm) FFolderForm->hide();
+    if (node.isValid()) {
+        SelectFolderNode(node);
+        ShowFolderEntries(node);
+    }
+    RefocusCombo();
+}
+
+void TfrmTopBar::RefocusCombo() {
+    for (QWidget* w : std::initializer_list<QWidget*>{btnDummy, cbEntry, cbFolder})
+        if (w->isEnabled() && w->focusPolicy() != Qt::NoFocus) w->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmTopBar::ReloadSoon() {
@@ -1018,8 +1162,25 @@ void TfrmTopBar::ReloadSoon() {
 
 // ---- quick search ---------------------------------------------------------
 
+void TfrmTopBar::CreateSearchPopup() {
+    if (FSearchForm) return;
+    // The typing goes on in the search box.
+    FSearchForm = new TTopBarPopupForm(edtSearch, vtSearch, false);
+    FSearchForm->setObjectName(QStringLiteral("FSearchForm"));
+    FSearchForm->resize(TopBarSearchDropDownWidth, TopBarSearchDropDownHeight);
+    vtSearch->setColumnWidth(0, TopBarSearchCol0);
+    vtSearch->setColumnWidth(1, TopBarSearchCol1);
+}
+
 void TfrmTopBar::edtSearchChange() {
-    PopulateSearchResults();
+    CreateSearchPopup();
+    FSearchForm->FKeepOpen = true;
+    try {
+        PopulateSearchResults();
+    } catch (const std::exception&) {
+        LogCurrentException(lcGui, "search not done");
+    }
+    FSearchForm->FKeepOpen = false;
 }
 
 void TfrmTopBar::PopulateSearchResults() {
@@ -1036,15 +1197,11 @@ void TfrmTopBar::PopulateSearchResults() {
         FSearchForm->hide();
         return;
     }
-    vtSearch->setColumnWidth(0, TopBarSearchCol0);
-    vtSearch->setColumnWidth(1, TopBarSearchCol1);
     vtSearch->setCurrentItem(vtSearch->topLevelItem(0));
-    const QPoint at = edtSearch->mapToGlobal(QPoint(0, edtSearch->height()));
-    FSearchForm->setGeometry(at.x(), at.y(), TopBarSearchDropDownWidth, TopBarSearchDropDownHeight);
-    if (QScreen* s = screen(); s && at.y() + TopBarSearchDropDownHeight > s->geometry().bottom())
-        FSearchForm->move(at.x(), at.y() - edtSearch->height() - TopBarSearchDropDownHeight);
-    FSearchForm->show();
-    edtSearch->setFocus();
+    FSearchForm->Popup();
+    raise();
+    activateWindow();
+    if (edtSearch->isEnabled()) edtSearch->setFocus();
     edtSearch->deselect();
     edtSearch->setCursorPosition(static_cast<int>(edtSearch->text().size()));
 }
@@ -1053,7 +1210,8 @@ void TfrmTopBar::LocateSearchResult() {
     QTreeWidgetItem* row = vtSearch->currentItem();
     if (!row) return;
     auto* e = static_cast<TInfo2Item*>(row->data(0, Qt::UserRole).value<void*>());
-    FSearchForm->hide();
+    activateWindow();
+    if (FSearchForm) FSearchForm->hide();
     DoLocateInfoItem(e);
     cbEntry->setFocus();
 }
@@ -1158,7 +1316,36 @@ bool TfrmTopBar::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (watched == edtSearch && event->type() == QEvent::KeyPress && FSearchForm->isVisible() && !FResults.empty()) {
+    if (watched == cbFolder && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) && !(key->modifiers() & Qt::AltModifier)) {
+            // Through the tree in tree order, without opening it.
+            const QModelIndex node = NeighbourFolderNode(key->key() == Qt::Key_Down);
+            if (node.isValid()) {
+                SelectFolderNode(node);
+                ShowFolderEntries(node);
+            }
+            RefocusCombo();
+            return true;
+        }
+    }
+    if (watched == vtFolders && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                FolderNodeChosen(vtFolders->currentIndex());
+                return true;
+            case Qt::Key_Escape:
+                activateWindow();
+                if (FFolderForm) FFolderForm->hide();
+                RefocusCombo();
+                return true;
+            default:
+                break;
+        }
+    }
+    if (watched == edtSearch && event->type() == QEvent::KeyPress && FSearchForm && FSearchForm->isVisible() &&
+        !FResults.empty()) {
         auto* key = static_cast<QKeyEvent*>(event);
         const int row = vtSearch->indexOfTopLevelItem(vtSearch->currentItem());
         switch (key->key()) {

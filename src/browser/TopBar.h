@@ -6,6 +6,7 @@
 // command set.
 #pragma once
 
+#include <QModelIndex>
 #include <QPointer>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "browser/AppDeskBar.h"
+#include "gui/FolderTreeModel.h"
 #include "platform_desktop/DesktopTypes.h"
 
 class QAction;
@@ -22,6 +24,7 @@ class QLineEdit;
 class QMenu;
 class QToolBar;
 class QToolButton;
+class QTreeView;
 class QTreeWidget;
 class QPushButton;
 class QTimer;
@@ -38,6 +41,7 @@ class TInfo2Items;
 class TPassFile;
 class TPswField;
 class TSession;
+class TTopBarPopupForm;
 
 // What the bar needs of the main window.
 class ITopBarHost {
@@ -97,22 +101,8 @@ struct TBusyScope {
     int& Count;
 };
 
-// A folder of the bar's folder combo.
-struct TTopBarFolder {
-    enum TKind { fkFolder = 0, fkRecycleBin = 1, fkFavorites = 2, fkTypes = 4, fkCategories = 5 };
-    TInfo2Items* Items = nullptr;
-    int Kind = fkFolder;
-    int EntryType = 255;
-    std::string Category;
-    std::string Text;
-    int Depth = 0;
-};
-// The folders of a database in tree order: Favorites, the root with its
-// folders, the Recycle Bin (not for a server database), Types and Categories
-// with one child per type and category the database holds.
-std::vector<TTopBarFolder> BuildTopBarFolders(TPassFile* db, bool server);
 // The entries a folder shows, ordered by description without case.
-std::vector<TInfo2Item*> TopBarFolderEntries(TPassFile* db, const TTopBarFolder& folder, bool hideExpired);
+std::vector<TInfo2Item*> TopBarFolderEntries(TPassFile* db, const TFolderNodeData& folder, bool hideExpired);
 // The readable entries the quick search finds for the text (nothing for an empty text).
 std::vector<TInfo2Item*> TopBarSearch(TPassFile* db, const std::string& text, bool hideExpired);
 
@@ -145,6 +135,17 @@ public:
     void SelectFavorites();
     void DeleteEntry(TInfo2Item* AInfoItem);
     void CloseFile();
+    // The folder combo shows the selected folder node (nothing without one).
+    void UpdateSelectedFolder();
+    // The first node in tree order that shows the list, favourites left out.
+    QModelIndex FindFolderNode(const TInfo2Items* ACollection) const;
+    QModelIndex SelectedFolderNode() const;
+    // The folder combo's drop-down: the tree in its popup.
+    void ShowFolderPopup();
+    // A node picked in the popup: the popup hides and the folder's entries show.
+    void FolderNodeChosen(const QModelIndex& node);
+    // The focus back on the folder combo.
+    void RefocusCombo();
     // Entries are leaving the tree: the bar lets go of them now and reads the tree again afterwards.
     void ReloadSoon();
     void FillServerFiles();
@@ -190,9 +191,15 @@ public:
     QLineEdit* edtSearch = nullptr;
     QToolBar* ToolBar1 = nullptr;
     QPushButton* btnDummy = nullptr;
+    QTreeView* vtFolders = nullptr;
+    TFolderTreeModel* FFolderModel = nullptr;
     QTreeWidget* vtSearch = nullptr;
-    QWidget* FSearchForm = nullptr;
+    // The popups, made on first use.
+    TTopBarPopupForm* FFolderForm = nullptr;
+    TTopBarPopupForm* FSearchForm = nullptr;
     QMenu* pmTANs = nullptr;
+    // The unused TANs of the entry in the Active TAN submenu: columns of 20.
+    QWidget* TANGrid() const { return FTANGrid; }
     QMenu* pmCustomize = nullptr;
     QLabel* lblNotice = nullptr;
 
@@ -211,7 +218,11 @@ private:
     void CreateControls();
     void BuildToolbar();
     void InitBackground();
-    void ShowFolderEntries(int folderIndex);
+    void ShowFolderEntries(const QModelIndex& node);
+    void SelectFolderNode(const QModelIndex& node);
+    // The node before or after the selected one in tree order (invalid at the ends).
+    QModelIndex NeighbourFolderNode(bool next) const;
+    void CreateSearchPopup();
     void cbEntryChange();
     void PopulateEntries(const std::vector<TInfo2Item*>& entries);
     void PopulateSearchResults();
@@ -235,7 +246,6 @@ private:
     bool FFilling = false;
     TInfo2Item* FSelectedItem = nullptr;
     TInfo2Items* FCollection = nullptr;
-    std::vector<TTopBarFolder> FFolders;
     std::vector<TInfo2Item*> FResults;
     TCaptureMode FMode = cmNone;
     QPointer<QWidget> FModeWindow;
@@ -252,6 +262,7 @@ private:
     QAction* acLargeIcons = nullptr;
     QAction* acSmallIcons = nullptr;
     QMenu* miActiveTAN = nullptr;
+    QPointer<QWidget> FTANGrid;
     QMenu* pmCustomFields = nullptr;
     QMenu* pmGlobalFields = nullptr;
     QMenu* pmFavorites = nullptr;

@@ -11,14 +11,21 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <QGridLayout>
+
+#include <map>
 
 #include "../gui/StorageTestEnv.h"
 #include "QtWait.h"
 #include "app/SettingsKeys.h"
 #include "browser/TopBar.h"
+#include "browser/TopBarPopupForm.h"
 #include "browser/TopBarToolbar.h"
 #include "gui/AutoCompleteMode.h"
 #include "database/model/PassFile.h"
+#include "database/model/TANItems.h"
 #include "gui/Commands.h"
 #include "platform_desktop/VirtualKeys.h"
 #include "platform_desktop/fake/FakeClipboardService.h"
@@ -141,6 +148,9 @@ protected:
         TInfo2Item& bank = Folder(db->Passwords, "Bank");
         Add(bank.SubItems, "Zeta card", "bob", "1234", "");
         Add(bank.SubItems, "alpha bank", "carol", "pw", "https://bank.example.com").Category = "Money";
+        TInfo2Item& archive = Folder(db->Passwords, "Archive");
+        Folder(archive.SubItems, "old");
+        db->Categories.Add("Money");
         db->Favorites.Add(mail.FingerPrint());
         db->Favorites.Add("gone-fp");
         Host = std::make_unique<TFakeTopBarHost>(&Window);
@@ -181,6 +191,16 @@ protected:
         return out;
     }
 
+    // The folder tree in tree order, two spaces a level.
+    QStringList Tree() const {
+        QStringList out;
+        const TFolderTreeModel* m = Bar->FFolderModel;
+        m->ForEachNode([&](const QModelIndex& i) { out << QString(m->Level(i) * 2, ' ') + m->FolderCellText(i); });
+        return out;
+    }
+    QString Root() const { return Bar->FFolderModel->FolderCellText(Bar->FindFolderNode(&Host->S.WorkingFile()->Passwords)); }
+    void Key(QWidget* w, Qt::Key key) { QTest::keyClick(w, key); }
+
     QWidget Window;
     std::unique_ptr<TFakeTopBarHost> Host;
     std::unique_ptr<TfrmTopBar> Bar;
@@ -188,13 +208,6 @@ protected:
 };
 
 TEST_F(TopBarTest, FoldersEntriesFavouritesAndSearch) {
-    const std::vector<TTopBarFolder> folders = BuildTopBarFolders(&Db(), false);
-    QStringList texts;
-    for (const TTopBarFolder& f : folders) texts << QString::fromStdString(f.Text);
-    EXPECT_EQ(texts, (QStringList{"Favorites", "Database", "Bank", "Recycle Bin", "Types", "Password", "Categories", "Money"}));
-    // A server database has no Recycle Bin.
-    EXPECT_EQ(BuildTopBarFolders(&Db(), true).size(), folders.size() - 1);
-
     // The folder last used and its entry come back; entries are ordered without case.
     Bar->SelectItem("BANK-FP", "Zeta card-fp");
     EXPECT_EQ(Entries(), (QStringList{"alpha bank", "Zeta card"}));
@@ -478,6 +491,242 @@ TEST_F(TopBarTest, EntriesLeavingAreLetGoAndTheTreeReadAgain) {
     QTest::qWait(20);
     EXPECT_EQ(Entries(), (QStringList{"alpha bank"}));
     EXPECT_EQ(Bar->SelectedItem()->ID, "alpha bank");
+}
+
+TEST_F(TopBarTest, FolderTreeIsTheMainWindowsTreeSortedByName) {
+    // Folders by name ("Archive" was added after "Bank"); the root is expanded, Types and Categories fill when opened.
+    EXPECT_EQ(Tree(), (QStringList{"Favorites", Root(), "  Archive", "    old", "  Bank", "Recycle Bin", "Types", "Categories"}));
+    EXPECT_TRUE(Bar->vtFolders->isExpanded(Bar->FindFolderNode(&Db().Passwords)));
+    const QModelIndex categories = Bar->FFolderModel->FindFolderNodeByKind(vkCategories);
+    Bar->vtFolders->expand(categories);
+    ASSERT_EQ(Bar->FFolderModel->rowCount(categories), 1);
+    Bar->FolderNodeChosen(Bar->FFolderModel->index(0, 0, categories));
+    EXPECT_EQ(Bar->cbFolder->currentText(), "Money");
+    EXPECT_EQ(Entries(), (QStringList{"alpha bank"}));
+    EXPECT_EQ(Bar->SelectedCollection(), nullptr);
+    // The Recycle Bin node shows the bin; FindFolderNode finds it by its list.
+    Bar->FolderNodeChosen(Bar->FindFolderNode(&Db().TrashCan));
+    EXPECT_EQ(Bar->cbFolder->currentText(), "Recycle Bin");
+    EXPECT_EQ(CurrentNode, RecycleBinNodeID);
+    EXPECT_EQ(Bar->SelectedCollection(), &Db().TrashCan);
+
+    // A server database has no Recycle Bin; the bin's identifier falls back to the root.
+    Host->S.CurrentFile().Location = flPWDServer;
+    Bar->InitTrees();
+    EXPECT_EQ(Tree(), (QStringList{"Favorites", Root(), "  Archive", "    old", "  Bank", "Types", "Categories"}));
+    EXPECT_EQ(Bar->cbFolder->currentText(), Root());
+    EXPECT_EQ(Entries(), (QStringList{"Mail"}));
+
+    // Closed: nothing in the tree, an empty folder combo.
+    Bar->CloseFile();
+    EXPECT_TRUE(Tree().isEmpty());
+    EXPECT_EQ(Bar->cbFolder->count(), 1);
+    EXPECT_EQ(Bar->cbFolder->itemText(0), "");
+    EXPECT_EQ(Bar->cbEntry->count(), 0);
+}
+
+TEST_F(TopBarTest, FolderComboKeysWalkTheTreeAndThePopupPicks) {
+    Bar->show();
+    Bar->SelectItem("", "");
+    ASSERT_EQ(Bar->cbFolder->currentText(), Root());
+    // Down and Up move through the tree in tree order without opening it.
+    Key(Bar->cbFolder, Qt::Key_Down);
+    EXPECT_EQ(Bar->cbFolder->currentText(), "Archive");
+    Key(Bar->cbFolder, Qt::Key_Down);
+    EXPECT_EQ(Bar->cbFolder->currentText(), "old");
+    Key(Bar->cbFolder, Qt::Key_Down);
+    EXPECT_EQ(Bar->cbFolder->currentText(), "Bank");
+    EXPECT_EQ(Entries(), (QStringList{"alpha bank", "Zeta card"}));
+    EXPECT_EQ(CurrentNode, "Bank-fp");
+    Key(Bar->cbFolder, Qt::Key_Up);
+    EXPECT_EQ(Bar->cbFolder->currentText(), "old");
+    EXPECT_EQ(Bar->cbFolder->count(), 1);
+    EXPECT_EQ(Bar->FFolderForm, nullptr);
+    // At the first node Up stays.
+    Bar->SelectFavorites();
+    Key(Bar->cbFolder, Qt::Key_Up);
+    EXPECT_EQ(Bar->cbFolder->currentText(), "Favorites");
+
+    // The combo's drop-down is the tree; Enter picks the node under the cursor.
+    Bar->cbFolder->showPopup();
+    ASSERT_NE(Bar->FFolderForm, nullptr);
+    EXPECT_TRUE(Bar->FFolderForm->isVisible());
+    EXPECT_EQ(Bar->FFolderForm->size(), QSize(TopBarGroupsDropDownWidth, TopBarGroupsDropDownHeight));
+    Bar->vtFolders->setCurrentIndex(Bar->FindFolderNode(&Db().Passwords[1].SubItems));
+    Key(Bar->vtFolders, Qt::Key_Return);
+    EXPECT_FALSE(Bar->FFolderForm->isVisible());
+    EXPECT_EQ(Bar->cbFolder->currentText(), "Bank");
+    EXPECT_EQ(Bar->focusWidget(), Bar->cbFolder);
+    // A click on a node picks it, Esc only closes.
+    QTest::qWait(TTopBarPopupForm::kReopenMs + 20);
+    Bar->cbFolder->showPopup();
+    ASSERT_TRUE(Bar->FFolderForm->isVisible());
+    const QModelIndex archive = Bar->FindFolderNode(&Db().Passwords[2].SubItems);
+    QTest::mouseClick(Bar->vtFolders->viewport(), Qt::LeftButton, {}, Bar->vtFolders->visualRect(archive).center());
+    EXPECT_FALSE(Bar->FFolderForm->isVisible());
+    EXPECT_EQ(Bar->cbFolder->currentText(), "Archive");
+    EXPECT_TRUE(Entries().isEmpty());
+    QTest::qWait(TTopBarPopupForm::kReopenMs + 20);
+    Bar->cbFolder->showPopup();
+    ASSERT_TRUE(Bar->FFolderForm->isVisible());
+    Bar->vtFolders->setCurrentIndex(Bar->FindFolderNode(&Db().Passwords[1].SubItems));
+    Key(Bar->vtFolders, Qt::Key_Escape);
+    EXPECT_FALSE(Bar->FFolderForm->isVisible());
+    EXPECT_EQ(Bar->cbFolder->currentText(), "Archive");
+}
+
+TEST_F(TopBarTest, PopupOpensBelowOrAboveAndNotRightAfterItClosed) {
+    struct TCase {
+        QRect control;
+        int screenBottom;
+        QPoint expected;
+    };
+    const QSize size(300, 400);
+    const TCase cases[] = {
+        {{10, 20, 250, 24}, 1080, {10, 44}},    // room below
+        {{10, 700, 250, 24}, 1080, {10, 300}},  // 724 + 400 would pass the bottom: above
+        {{10, 656, 250, 24}, 1080, {10, 256}},  // ends exactly at the bottom: above
+        {{10, 655, 250, 24}, 1080, {10, 679}},  // one pixel left: below
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(TTopBarPopupForm::Placement(c.control, size, c.screenBottom), c.expected) << c.control.y();
+
+    Bar->show();
+    Bar->move(0, 0);
+    Bar->cbFolder->showPopup();
+    TTopBarPopupForm* popup = Bar->FFolderForm;
+    ASSERT_TRUE(popup && popup->isVisible());
+    EXPECT_EQ(popup->pos(), Bar->cbFolder->mapToGlobal(QPoint(0, Bar->cbFolder->height())));
+    // Another window takes over: the popup hides; a click on the combo right then leaves it closed
+    // and puts the focus on the dummy button.
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(popup, &deactivate);
+    EXPECT_FALSE(popup->isVisible());
+    Bar->cbFolder->showPopup();
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(Bar->focusWidget(), Bar->btnDummy);
+    QTest::qWait(TTopBarPopupForm::kReopenMs + 20);
+    Bar->cbFolder->showPopup();
+    EXPECT_TRUE(popup->isVisible());
+    // A click on the combo while it is open closes it.
+    Bar->cbFolder->showPopup();
+    EXPECT_FALSE(popup->isVisible());
+    // Kept open, a deactivation leaves it.
+    QTest::qWait(TTopBarPopupForm::kReopenMs + 20);
+    Bar->cbFolder->showPopup();
+    popup->FKeepOpen = true;
+    QCoreApplication::sendEvent(popup, &deactivate);
+    EXPECT_TRUE(popup->isVisible());
+    // At the foot of the screen it opens above the combo.
+    popup->hide();
+    QTest::qWait(TTopBarPopupForm::kReopenMs + 20);
+    const QRect screen = Bar->cbFolder->screen()->geometry();
+    Bar->move(0, screen.bottom() + 1 - Bar->height());
+    Bar->cbFolder->showPopup();
+    ASSERT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->frameGeometry().bottom() + 1, Bar->cbFolder->mapToGlobal(QPoint(0, 0)).y());
+}
+
+TEST_F(TopBarTest, PopupGripsResizeAndTheSizesAreKept) {
+    Bar->show();
+    Bar->cbFolder->showPopup();
+    TTopBarPopupForm* popup = Bar->FFolderForm;
+    ASSERT_TRUE(popup);
+    popup->resize(300, 400);
+    const int g = popup->GripSize();
+    struct TCase {
+        QPoint at;
+        Qt::Edges edges;
+    };
+    const TCase cases[] = {
+        {{1, 1}, Qt::TopEdge | Qt::LeftEdge},         {{1, 399}, Qt::BottomEdge | Qt::LeftEdge},
+        {{299, 0}, Qt::TopEdge | Qt::RightEdge},      {{299, 399}, Qt::BottomEdge | Qt::RightEdge},
+        {{g - 1, 200}, Qt::LeftEdge},                 {{300 - g, 200}, Qt::RightEdge},
+        {{150, 400 - g}, Qt::BottomEdge},             {{150, g - 1}, Qt::TopEdge},
+        {{g, 200}, Qt::Edges()},                      {{150, 200}, Qt::Edges()},
+    };
+    for (const TCase& c : cases) EXPECT_EQ(popup->GripAt(c.at), c.edges) << c.at.x() << "," << c.at.y();
+
+    // Dragging the bottom-right grip, over the tree, resizes the popup.
+    QWidget* viewport = Bar->vtFolders->viewport();
+    const QPoint grip = viewport->mapFrom(popup, QPoint(297, 397));
+    QTest::mousePress(viewport, Qt::LeftButton, {}, grip);
+    QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(40, 30)), viewport->mapToGlobal(QPointF(grip + QPoint(40, 30))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &move);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, grip + QPoint(40, 30));
+    EXPECT_EQ(popup->size(), QSize(340, 430));
+
+    // Saving the table writes back the sizes of the popups that exist.
+    Bar->edtSearch->setText("bank");
+    Bar->edtSearchChange();
+    ASSERT_TRUE(Bar->FSearchForm && Bar->FSearchForm->isVisible());
+    Bar->FSearchForm->resize(500, 260);
+    Bar->vtSearch->setColumnWidth(0, 140);
+    Bar->vtSearch->setColumnWidth(1, 90);
+    Bar->SaveToolbar();
+    EXPECT_EQ(TopBarGroupsDropDownWidth, 340);
+    EXPECT_EQ(TopBarGroupsDropDownHeight, 430);
+    EXPECT_EQ(TopBarSearchDropDownWidth, 500);
+    EXPECT_EQ(TopBarSearchDropDownHeight, 260);
+    EXPECT_EQ(TopBarSearchCol0, 140);
+    EXPECT_EQ(TopBarSearchCol1, 90);
+    // The search keeps its popup where it is made; a fresh bar without popups writes nothing back.
+    Bar.reset();
+    TopBarGroupsDropDownWidth = 321;
+    Bar = std::make_unique<TfrmTopBar>(*Host, nullptr, false);
+    Bar->SaveToolbar();
+    EXPECT_EQ(TopBarGroupsDropDownWidth, 321);
+    EXPECT_EQ(TopBarSearchDropDownWidth, 500);
+}
+
+TEST_F(TopBarTest, TanMenuShowsUnusedTansInColumnsOfTwenty) {
+    TInfo2Item& mail = Db().Passwords[0];
+    for (int i = 0; i < 45; ++i) {
+        TTANItem& t = mail.EditTANs().Add();
+        t.sNumber = std::to_string(i + 1);
+        t.SetValue("tan" + std::to_string(i + 1));
+        if (i == 5 || i == 41) t.Used = 46000;
+    }
+    Bar->SelectItem("", "Mail-fp");
+    emit Bar->pmTANs->aboutToShow();
+    QWidget* grid = Bar->TANGrid();
+    ASSERT_NE(grid, nullptr);
+    auto* layout = qobject_cast<QGridLayout*>(grid->layout());
+    ASSERT_NE(layout, nullptr);
+    std::map<int, int> perColumn;
+    const QList<QToolButton*> buttons = grid->findChildren<QToolButton*>();
+    for (QToolButton* b : buttons) {
+        int row, column, rs, cs;
+        layout->getItemPosition(layout->indexOf(b), &row, &column, &rs, &cs);
+        ++perColumn[column];
+    }
+    // Used TANs are left out; TANs 21 and 41 (positions 20 and 40) start the second and third column.
+    EXPECT_EQ(buttons.size(), 43);
+    EXPECT_EQ(perColumn, (std::map<int, int>{{0, 19}, {1, 20}, {2, 4}}));
+    auto* first = grid->findChild<QToolButton*>("btnTAN0");
+    auto* pick = grid->findChild<QToolButton*>("btnTAN25");
+    ASSERT_TRUE(first && pick);
+    EXPECT_TRUE(first->isChecked());
+    EXPECT_FALSE(pick->isChecked());
+    EXPECT_EQ(pick->text(), "TAN #26");
+    EXPECT_EQ(Bar->findChild<QMenu*>("miActiveTAN")->title(), "Active TAN (#1)");
+
+    // Choosing one makes it the active TAN and rebuilds the menu around it.
+    pick->click();
+    EXPECT_EQ(mail.TANs().GetActiveTAN(), &mail.TANs()[25]);
+    ASSERT_NE(Bar->TANGrid(), grid);
+    EXPECT_TRUE(Bar->TANGrid()->findChild<QToolButton*>("btnTAN25")->isChecked());
+    EXPECT_FALSE(Bar->TANGrid()->findChild<QToolButton*>("btnTAN0")->isChecked());
+    EXPECT_EQ(Bar->findChild<QMenu*>("miActiveTAN")->title(), "Active TAN (#26)");
+    QTest::qWait(1);  // the old buttons go
+
+    // All used: no grid, the submenu disabled, no TAN to copy.
+    for (int i = 0; i < 45; ++i) mail.EditTANs()[i].Used = 46000;
+    emit Bar->pmTANs->aboutToShow();
+    EXPECT_EQ(Bar->TANGrid(), nullptr);
+    EXPECT_FALSE(Bar->findChild<QMenu*>("miActiveTAN")->menuAction()->isEnabled());
+    EXPECT_EQ(Bar->findChild<QMenu*>("miActiveTAN")->title(), "Active TAN (N/A)");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QTreeView>
 
 #include <filesystem>
+#include <functional>
 
 #include "DialogScript.h"
 #include "ServerWindowTestEnv.h"
@@ -37,6 +38,20 @@ protected:
     static QStringList Items(const QComboBox* box) {
         QStringList out;
         for (int i = 0; i < box->count(); ++i) out << box->itemText(i).trimmed();
+        return out;
+    }
+    // The texts of the bar's folder tree, in tree order.
+    static QStringList Folders(const TfrmTopBar* bar) {
+        QStringList out;
+        const QAbstractItemModel* model = bar->vtFolders->model();
+        const std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+            for (int r = 0; r < model->rowCount(parent); ++r) {
+                const QModelIndex i = model->index(r, 0, parent);
+                out << i.data().toString();
+                walk(i);
+            }
+        };
+        walk({});
         return out;
     }
     static void Choose(TfrmTopBar* bar, const QString& caption) {
@@ -76,15 +91,15 @@ TEST_F(TopBarServer, ChoosingADatabaseOpensItAndTheSelectionFollowsTheOpenOne) {
     EXPECT_TRUE(bar->cbServerFile->isVisible());
     EXPECT_EQ(Items(bar->cbServerFile), (QStringList{"notes.pswd", "team.pswd"}));
     EXPECT_EQ(bar->cbServerFile->currentText(), QStringLiteral("team.pswd"));
-    EXPECT_TRUE(Items(bar->cbFolder).contains(QStringLiteral("Work")));
-    EXPECT_FALSE(Items(bar->cbFolder).contains(QStringLiteral("Recycle Bin")));
+    EXPECT_TRUE(Folders(bar).contains(QStringLiteral("Work")));
+    EXPECT_FALSE(Folders(bar).contains(QStringLiteral("Recycle Bin")));
 
     // Another database: opened through the window, its folders in the bar.
     Choose(bar, QStringLiteral("notes.pswd"));
     EXPECT_EQ(OpenName(), "notes.pswd");
     ASSERT_TRUE(w.TopBar().frmTopBar);
-    EXPECT_TRUE(Items(bar->cbFolder).contains(QStringLiteral("Drafts")));
-    EXPECT_FALSE(Items(bar->cbFolder).contains(QStringLiteral("Work")));
+    EXPECT_TRUE(Folders(bar).contains(QStringLiteral("Drafts")));
+    EXPECT_FALSE(Folders(bar).contains(QStringLiteral("Work")));
     EXPECT_EQ(bar->cbEntry->itemText(0), QStringLiteral("Note"));
     EXPECT_EQ(bar->cbServerFile->currentText(), QStringLiteral("notes.pswd"));
 
@@ -108,7 +123,7 @@ TEST_F(TopBarServer, ChoosingADatabaseOpensItAndTheSelectionFollowsTheOpenOne) {
     EXPECT_EQ(Count("90115 team.pswd"), 2u) << "asked for, and refused";
     EXPECT_EQ(OpenName(), "notes.pswd");
     EXPECT_EQ(bar->cbServerFile->currentText(), QStringLiteral("notes.pswd"));
-    EXPECT_TRUE(Items(bar->cbFolder).contains(QStringLiteral("Drafts")));
+    EXPECT_TRUE(Folders(bar).contains(QStringLiteral("Drafts")));
 
     // Signed out: the list goes, in the bar too.
     ProgramServerSession().Client().DisconnectFromServer();

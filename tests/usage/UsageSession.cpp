@@ -455,6 +455,22 @@ void TUsageSession::DoubleClick(int x, int y) {
     Pause(30);
 }
 
+void TUsageSession::Drag(int x0, int y0, int x1, int y1) {
+    MoveTo(x0, y0);
+    Pause(30);
+    XTestFakeButtonEvent(FDisplay, 1, True, CurrentTime);
+    XSync(FDisplay, False);
+    Pause(30);
+    constexpr int kSteps = 6;
+    for (int i = 1; i <= kSteps; ++i) {
+        MoveTo(x0 + (x1 - x0) * i / kSteps, y0 + (y1 - y0) * i / kSteps);
+        Pause(20);
+    }
+    XTestFakeButtonEvent(FDisplay, 1, False, CurrentTime);
+    XSync(FDisplay, False);
+    Pause(30);
+}
+
 void TUsageSession::ClickWidget(const Json& widget, int button) {
     const Json& r = widget.contains("shown") && widget["shown"]["w"].get<int>() > 0 ? widget["shown"] : widget["rect"];
     Click(r["x"].get<int>() + r["w"].get<int>() / 2, r["y"].get<int>() + r["h"].get<int>() / 2, button);

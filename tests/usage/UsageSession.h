@@ -83,6 +83,8 @@ protected:
     void MoveTo(int x, int y);
     void Click(int x, int y, int button = 1);
     void DoubleClick(int x, int y);
+    // Presses the left button at the first point, moves to the second in steps and lets go there.
+    void Drag(int x0, int y0, int x1, int y1);
     void ClickWidget(const Json& widget, int button = 1);
     void Type(const std::string& text);
     // "ctrl+shift+s", "Return", "alt+F4", "Down".

@@ -1241,6 +1241,74 @@ TEST_F(Roads, TheTopBarStandsInForTheWindowThroughALock) {
     WaitForActive("frmTopBar");
     Screenshot("top-bar");
 
+    // The folder combo drops down the folder tree: a click on a node shows its entries.
+    const auto barShows = [](const std::string& folder, const std::string& entry) {
+        return [folder, entry](const TScreen& sc) {
+            const Json* bar = sc.Window("frmTopBar");
+            const Json* f = bar ? sc.Named("cbFolder", bar) : nullptr;
+            const Json* e = bar ? sc.Named("cbEntry", bar) : nullptr;
+            return f && e && TextOf(*f) == folder && TextOf(*e) == entry && !sc.Window("FFolderForm");
+        };
+    };
+    const auto clickTreeNode = [&](const std::string& text) {
+        int x = 0, y = 0;
+        WaitFor("the folder tree with " + text, [&](const TScreen& sc) {
+            const Json* popup = sc.Window("FFolderForm");
+            const Json* tree = popup ? sc.Named("vtFolders", popup) : nullptr;
+            if (!tree) return false;
+            for (const Json& r : (*tree)["rows"])
+                if (r["texts"][0].get<std::string>() == text && r.contains("y")) {
+                    x = r["x"].get<int>();
+                    y = r["y"].get<int>();
+                    return true;
+                }
+            return false;
+        });
+        Click(x, y);
+    };
+    std::string root;
+    WaitFor("the bar's folder", [&](const TScreen& sc) {
+        const Json* f = sc.Named("cbFolder", sc.Window("frmTopBar"));
+        root = f ? TextOf(*f) : std::string();
+        return !root.empty();
+    });
+    ClickNamed("cbFolder", "frmTopBar");
+    clickTreeNode("Recycle Bin");
+    WaitFor("the Recycle Bin in the bar", barShows("Recycle Bin", ""));
+    // Up in the combo walks back through the tree to the database and its entry.
+    Keys("Up");
+    WaitFor("the database's entry again", barShows(root, "Bar entry"));
+    // With keys: the tree drops down, Down moves in it and Enter picks (not within 200 ms of
+    // its last closing, which a second click on the combo keeps closed).
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Keys("alt+Down");
+    WaitFor("the folder tree open", [](const TScreen& sc) { return sc.Window("FFolderForm") != nullptr; });
+    Keys("Down");
+    Keys("Return");
+    WaitFor("the Recycle Bin picked with keys", barShows("Recycle Bin", ""));
+    Keys("Up");
+    WaitFor("the entry for the lock", barShows(root, "Bar entry"));
+    // The tree's corner grip makes it larger; Esc closes it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ClickNamed("cbFolder", "frmTopBar");
+    int right = 0, bottom = 0, width = 0;
+    WaitFor("the folder tree to resize", [&](const TScreen& sc) {
+        const Json* popup = sc.Window("FFolderForm");
+        if (!popup) return false;
+        const Json& r = (*popup)["rect"];
+        width = r["w"].get<int>();
+        right = r["x"].get<int>() + width - 3;
+        bottom = r["y"].get<int>() + r["h"].get<int>() - 3;
+        return true;
+    });
+    Drag(right, bottom, right + 60, bottom + 40);
+    WaitFor("the larger folder tree", [&](const TScreen& sc) {
+        const Json* popup = sc.Window("FFolderForm");
+        return popup && (*popup)["rect"]["w"].get<int>() == width + 60;
+    });
+    Keys("Escape");
+    WaitFor("the folder tree closed", barShows(root, "Bar entry"));
+
     // Its Lock: the bar goes, the locked window shows; the unlock brings the bar back.
     const auto locked = [](const TScreen& sc) {
         const Json* w = sc.Window("frmPassMain");
@@ -1259,6 +1327,11 @@ TEST_F(Roads, TheTopBarStandsInForTheWindowThroughALock) {
     WaitForWindowGone("frmTopBar");
     PickMenu("frmPassMain", {"File", "Exit"});
     ASSERT_EQ(WaitProgramEnd(), 0);
+    // The tree's new width is kept for the next time.
+    std::string settings;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(Profile()))
+        if (f.path().filename() == "norvane.cfg") settings = FileBytes(f.path());
+    EXPECT_NE(settings.find("TopBarGroupsDropDownWidth=" + std::to_string(width + 60)), std::string::npos) << settings;
 }
 
 TEST_F(Roads, EncryptAFileWithTheFileToolsAndDecryptItAgain) {

@@ -1,8 +1,10 @@
 // Screens of the browser prompts: entry selection, add entry, update password,
 // update address (its three pages), the extension password, the permission prompt, the store-password
-// prompt of the file tools and the custom browsers.
+// prompt of the file tools, the custom browsers, and the top bar with its drop-downs.
 #include <QCommandLinkButton>
 #include <QListWidget>
+#include <QMenu>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include "Screens.h"
@@ -15,11 +17,13 @@
 #include "browser/SelectPassword.h"
 #include "browser/StorePassword.h"
 #include "browser/TopBar.h"
+#include "browser/TopBarPopupForm.h"
 #include "browser/TopBarToolbar.h"
 #include "browser/UpdatePassword.h"
 #include "browser/UpdateURL.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PassFile.h"
+#include "database/model/TANItems.h"
 #include "gui/InstalledBrowsers.h"
 #include "gui/Commands.h"
 #include "gui/MainWindowServices.h"
@@ -211,6 +215,19 @@ public:
         mail.SetPass("Tr0ub4dor&3");
         mail.SetURL("https://mail.example.com");
         mail.SetFingerPrint("screen-mail");
+        mail.Category = "Office";
+        for (int i = 1; i <= 45; ++i) {
+            TTANItem& tan = mail.EditTANs().Add();
+            tan.sNumber = std::to_string(i);
+            if (i % 7 == 3) tan.Used = 46000;
+        }
+        TInfo2Item& bank = work.SubItems.Add();
+        bank.SetIsGroup(true);
+        bank.ID = "Bank";
+        TInfo2Item& home = db->Passwords.Add();
+        home.SetIsGroup(true);
+        home.ID = "Home";
+        db->Categories.Add("Office");
         S.Open(std::move(db));
     }
     TSession& Session() override { return S; }
@@ -256,6 +273,55 @@ const TScreenRegistration kTopBar({"TfrmTopBar",
                                        return w;
                                    },
                                    {}});
+
+// The bar with one of its drop-downs open; the drop-down is captured, the bar closed with it.
+QWidget* OpenTopBarDropDown(const std::function<QWidget*(TfrmTopBar&)>& open) {
+    static auto* host = new TScreenTopBarHost;
+    auto* bar = new TfrmTopBar(*host, nullptr, false);
+    bar->InitTrees();
+    bar->SelectItem("screen-work", "screen-mail");
+    bar->show();
+    bar->move(0, 0);
+    QWidget* w = open(*bar);
+    w->setProperty("nvScreenBar", QVariant::fromValue(static_cast<QObject*>(bar)));
+    return w;
+}
+void CloseTopBarDropDown(QWidget* w) {
+    w->hide();
+    delete w->property("nvScreenBar").value<QObject*>();
+}
+
+const TScreenRegistration kTopBarFolders({"TTopBarPopupForm_Folders",
+                                          [] {
+                                              return OpenTopBarDropDown([](TfrmTopBar& bar) -> QWidget* {
+                                                  bar.cbFolder->showPopup();
+                                                  for (int kind : {vkTypes, vkCategories})
+                                                      bar.vtFolders->expand(bar.FFolderModel->FindFolderNodeByKind(kind));
+                                                  return bar.FFolderForm;
+                                              });
+                                          },
+                                          CloseTopBarDropDown});
+
+const TScreenRegistration kTopBarSearch({"TTopBarPopupForm_Search",
+                                         [] {
+                                             return OpenTopBarDropDown([](TfrmTopBar& bar) -> QWidget* {
+                                                 bar.edtSearch->setText(QStringLiteral("mail"));
+                                                 bar.edtSearchChange();
+                                                 return bar.FSearchForm;
+                                             });
+                                         },
+                                         CloseTopBarDropDown});
+
+const TScreenRegistration kTopBarTANs({"TfrmTopBar_ActiveTAN",
+                                       [] {
+                                           return OpenTopBarDropDown([](TfrmTopBar& bar) -> QWidget* {
+                                               emit bar.pmTANs->aboutToShow();
+                                               auto* menu = bar.findChild<QMenu*>(QStringLiteral("miActiveTAN"));
+                                               menu->popup(QPoint(0, 40));
+                                               return menu;
+                                           });
+                                       },
+                                       CloseTopBarDropDown});
 
 }  // namespace
 

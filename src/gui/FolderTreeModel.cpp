@@ -1,4 +1,4 @@
-#include "mainwindow/FolderTreeModel.h"
+#include "gui/FolderTreeModel.h"
 
 #include <algorithm>
 
