@@ -3,11 +3,13 @@
 // favourites and the server's databases.
 #include "browser/TopBar.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -159,16 +161,16 @@ constexpr int kDragDistance = 4;
 constexpr int kDragDetectMs = 200;
 constexpr int kTANsPerColumn = 20;
 
-// The folder combo opens the bar's folder tree instead of its own list.
-class TTopBarFolderCombo : public QComboBox {
+// The bar's combos: the folder combo (Tag 100) opens the bar's folder tree
+// instead of its own list; the others open a list wide enough for their items.
+class TTopBarCombo : public QComboBox {
 public:
     using QComboBox::QComboBox;
     std::function<void()> DropDown;
     void showPopup() override {
-        if (property("Tag").toInt() == 100 && DropDown)
-            DropDown();
-        else
-            QComboBox::showPopup();
+        if (property("Tag").toInt() == 100 && DropDown) return DropDown();
+        view()->setMinimumWidth(TopBarDropDownWidth(*this));
+        QComboBox::showPopup();
     }
 };
 
@@ -198,6 +200,15 @@ bool Hidden(const TInfo2Item& item, bool hideExpired) {
 }  // namespace
 
 // ---- the folders and entries as data ------------------------------------
+
+int TopBarDropDownWidth(const QComboBox& combo) {
+    const QFontMetrics metrics(combo.font());
+    int width = combo.width();
+    for (int i = 0; i < combo.count(); ++i)
+        width = std::max(width, metrics.horizontalAdvance(combo.itemText(i)) + 56);
+    const QScreen* screen = combo.screen();
+    return screen ? std::min(width, screen->geometry().width() * 2 / 3) : width;
+}
 
 std::vector<TInfo2Item*> TopBarFolderEntries(TPassFile* db, const TFolderNodeData& folder, bool hideExpired) {
     std::vector<TInfo2Item*> out;
@@ -412,14 +423,15 @@ void TfrmTopBar::CreateControls() {
     lblServerFile = NewNamed<QLabel>(Panel1, "lblServerFile");
     cbServerFile = NewNamed<QComboBox>(Panel1, "cbServerFile");
     lblFolder = NewNamed<QLabel>(Panel1, "lblFolder");
-    auto* folders = new TTopBarFolderCombo(Panel1);
+    auto* folders = new TTopBarCombo(Panel1);
     folders->setObjectName(QStringLiteral("cbFolder"));
     folders->setProperty("Tag", 100);
     folders->DropDown = [this] { ShowFolderPopup(); };
     cbFolder = folders;
     cbFolder->installEventFilter(this);
     lblEntry = NewNamed<QLabel>(Panel1, "lblEntry");
-    cbEntry = NewNamed<QComboBox>(Panel1, "cbEntry");
+    cbEntry = new TTopBarCombo(Panel1);
+    cbEntry->setObjectName(QStringLiteral("cbEntry"));
     edtSearch = NewNamed<QLineEdit>(Panel1, "edtSearch");
     edtSearch->setClearButtonEnabled(true);
     QFont italic = edtSearch->font();

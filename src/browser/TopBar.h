@@ -102,6 +102,9 @@ struct TBusyScope {
 };
 
 // The entries a folder shows, ordered by description without case.
+// The width of a combo's drop-down: the widest item's text + 56 pixels, at
+// least the combo's width, at most two thirds of its screen's width.
+int TopBarDropDownWidth(const QComboBox& combo);
 std::vector<TInfo2Item*> TopBarFolderEntries(TPassFile* db, const TFolderNodeData& folder, bool hideExpired);
 // The readable entries the quick search finds for the text (nothing for an empty text).
 std::vector<TInfo2Item*> TopBarSearch(TPassFile* db, const std::string& text, bool hideExpired);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
@@ -491,6 +492,28 @@ TEST_F(TopBarTest, EntriesLeavingAreLetGoAndTheTreeReadAgain) {
     QTest::qWait(20);
     EXPECT_EQ(Entries(), (QStringList{"alpha bank"}));
     EXPECT_EQ(Bar->SelectedItem()->ID, "alpha bank");
+}
+
+TEST(TopBarDropDown, AsWideAsTheWidestItemWithinTwoThirdsOfTheScreen) {
+    QComboBox combo;
+    combo.resize(120, 24);
+    const int screen = combo.screen()->geometry().width();
+    const int text = QFontMetrics(combo.font()).horizontalAdvance(QStringLiteral("An entry with a long description"));
+    const struct {
+        QStringList Items;
+        int Width;
+    } cases[] = {
+        {{}, 120},
+        {{"a", "b"}, 120},
+        {{"a", "An entry with a long description"}, std::min(std::max(120, text + 56), screen * 2 / 3)},
+        {{QString(2000, QLatin1Char('W'))}, screen * 2 / 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Items.join(QLatin1Char(',')).toStdString());
+        combo.clear();
+        combo.addItems(c.Items);
+        EXPECT_EQ(TopBarDropDownWidth(combo), c.Width);
+    }
 }
 
 TEST_F(TopBarTest, FolderTreeIsTheMainWindowsTreeSortedByName) {
