@@ -11,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -19,7 +18,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -27,7 +25,6 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
-#include <QWidgetAction>
 
 #include <algorithm>
 #include <cmath>
@@ -49,6 +46,7 @@
 #include "platform_desktop/PointerCapture.h"
 #include "gui/Storage.h"
 #include "gui/SvgImages.h"
+#include "gui/TANColumns.h"
 #include "gui/Texts.h"
 #include "session/Session.h"
 
@@ -159,7 +157,6 @@ constexpr int kPassButton = 8;
 constexpr int kUrlButton = 16;
 constexpr int kDragDistance = 4;
 constexpr int kDragDetectMs = 200;
-constexpr int kTANsPerColumn = 20;
 
 // The bar's combos: the folder combo (Tag 100) opens the bar's folder tree
 // instead of its own list; the others open a list wide enough for their items.
@@ -173,21 +170,6 @@ public:
         QComboBox::showPopup();
     }
 };
-
-// The check of the active TAN in the TAN columns; the others keep its room.
-QIcon TANCheckIcon(bool checked, const QColor& color) {
-    const int size = static_cast<int>(std::lround(16 * ScreenScale()));
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    if (checked) {
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(color, size / 8.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        const QPointF mark[] = {{size * 0.2, size * 0.52}, {size * 0.42, size * 0.74}, {size * 0.8, size * 0.28}};
-        p.drawPolyline(mark, 3);
-    }
-    return QIcon(pixmap);
-}
 
 bool CaseLess(const std::string& a, const std::string& b) {
     return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) < 0;
@@ -820,10 +802,7 @@ void TfrmTopBar::UpdateButtonStates() {
 
 void TfrmTopBar::UpdateTANMenu() {
     // The old buttons may be running this rebuild: they go once it is done.
-    for (QAction* a : miActiveTAN->actions()) {
-        miActiveTAN->removeAction(a);
-        if (a->parent() == miActiveTAN) a->deleteLater();
-    }
+    ClearTANColumns(miActiveTAN);
     FTANGrid = nullptr;
     if (!WorkingFile() || !FSelectedItem) {
         acCopyTAN->setEnabled(false);
@@ -838,53 +817,19 @@ void TfrmTopBar::UpdateTANMenu() {
     acCopyTAN->setText(kTopBarTexts("IDS_79").arg(label));
     acEditActiveTAN->setText(kTopBarTexts("IDS_80").arg(label));
     acMarkTANasUsed->setText(kTopBarTexts("IDS_81").arg(label));
-    // The unused TANs in columns: a TAN at a multiple of 20 in the whole list starts a new one.
-    auto* grid = new QWidget;
-    grid->setObjectName(QStringLiteral("grdTANs"));
-    auto* layout = new QGridLayout(grid);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->setSpacing(0);
-    int column = 0, row = 0;
-    bool any = false;
+    // The unused TANs in columns of 20.
     TInfo2Item* item = FSelectedItem;
-    for (int i = 0; i < tans.Count(); ++i) {
-        const TTANItem& tan = tans[i];
-        if (tan.Used >= 1) continue;
-        if (any && i % kTANsPerColumn == 0) {
-            ++column;
-            row = 0;
-        }
-        auto* b = new QToolButton(grid);
-        b->setObjectName(QStringLiteral("btnTAN%1").arg(i));
-        b->setText(kTopBarTexts("IDS_TAN").arg(QString::fromStdString(tan.sNumber)));
-        b->setCheckable(true);
-        b->setChecked(&tan == active);
-        b->setAutoRaise(true);
-        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        b->setIcon(TANCheckIcon(b->isChecked(), b->palette().color(QPalette::ButtonText)));
-        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        layout->addWidget(b, row++, column);
-        const std::string number = tan.sNumber;
-        connect(b, &QToolButton::clicked, this, [this, item, i, number] {
-            miActiveTAN->close();
-            pmTANs->close();
+    FTANGrid = FillTANColumns(
+        miActiveTAN, tans, active,
+        [](const std::string& number) { return kTopBarTexts("IDS_TAN").arg(QString::fromStdString(number)); },
+        [this, item](int i, const std::string& number) {
             if (item != FSelectedItem) return;
             TTANItems& list = item->EditTANs();
             // The list may have changed since the menu was made.
             if (i < list.Count() && list[i].sNumber == number && list[i].Used < 1) list.SetActiveTAN(&list[i]);
             UpdateTANMenu();
         });
-        any = true;
-    }
-    miActiveTAN->menuAction()->setEnabled(any);
-    if (!any) {
-        delete grid;
-        return;
-    }
-    auto* action = new QWidgetAction(miActiveTAN);
-    action->setDefaultWidget(grid);
-    miActiveTAN->addAction(action);
-    FTANGrid = grid;
+    miActiveTAN->menuAction()->setEnabled(FTANGrid != nullptr);
 }
 
 void TfrmTopBar::FillFieldMenu(QMenu* menu, bool global) {

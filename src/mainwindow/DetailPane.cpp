@@ -40,6 +40,7 @@
 #include "gui/Storage.h"
 #include "gui/SvgImages.h"
 #include "gui/Texts.h"
+#include "gui/TANColumns.h"
 #include "mainwindow/ClipboardCopier.h"
 #include "mainwindow/DetailPane.h"
 #include "mainwindow/EntryListModel.h"
@@ -555,7 +556,7 @@ void TDetailPane::ClearDetails() {
     ScrollBox1->show();
     btnFavorite->hide();
     miCustomFields->clear();
-    miActiveTAN->clear();
+    ClearTANColumns(miActiveTAN);
 }
 
 void TDetailPane::SetDetailIcon(const QIcon& icon) {

@@ -21,6 +21,7 @@
 #include "gui/Commands.h"
 #include "gui/Form.h"
 #include "gui/Storage.h"
+#include "gui/TANColumns.h"
 #include "gui/Texts.h"
 #include "mainwindow/BrowserMenus.h"
 #include "mainwindow/ClipboardCopier.h"
@@ -354,8 +355,8 @@ void TEntryListCommands::UpdateMenuItems() {
         QMenu* const miActiveTAN2 = C.miActiveTAN2;
         QMenu* const miCustomFields = C.miCustomFields;
         const QString noTAN = Tr("TfrmPassMain", "txtNoTAN");
-        miActiveTAN->clear();
-        if (miActiveTAN2) miActiveTAN2->clear();
+        ClearTANColumns(miActiveTAN);
+        if (miActiveTAN2) ClearTANColumns(miActiveTAN2);
         TInfo2Item* item = WorkingFile() ? FViews.GetSelectedItem() : nullptr;
         if (item && FViews.SelectedEntryCount() == 1) {
             const TTANItem* active = item->TANs().ActiveTAN();
@@ -369,27 +370,26 @@ void TEntryListCommands::UpdateMenuItems() {
             C.acCopyTAN->setText(FormatText(kEntryListTexts("IDS_79"), {label}));
             C.acEditTAN->setText(FormatText(kEntryListTexts("IDS_80"), {label}));
             C.acMarkTANasUsed->setText(FormatText(kEntryListTexts("IDS_81"), {label}));
-            // The TANs not used yet, the active one ticked. (Menus here scroll instead of
-            // opening a new column every 20 items.)
+            // The TANs not used yet, in columns of 20, the active one ticked.
             for (QMenu* menu : {miActiveTAN, miActiveTAN2}) {
                 if (!menu) continue;
-                for (int i = 0; i < item->TANs().Count(); ++i) {
-                    TTANItem* tan = &item->EditTANs()[i];
-                    if (tan->Used >= 1.0) continue;
-                    QAction* a = menu->addAction(
-                        FormatText(kEntryListTexts("txtTANItem"), {QString::fromStdString(tan->sNumber)}));
-                    a->setCheckable(true);
-                    a->setChecked(tan == active);
-                    QObject::connect(a, &QAction::triggered, FEvents.get(), [this, item, tan] {
+                FillTANColumns(
+                    menu, item->TANs(), active,
+                    [](const std::string& number) {
+                        return FormatText(kEntryListTexts("txtTANItem"), {QString::fromStdString(number)});
+                    },
+                    [this, item](int i, const std::string& number) {
                         try {
                             if (FViews.GetSelectedItem() != item) return;
-                            item->EditTANs().SetActiveTAN(tan);
+                            TTANItems& list = item->EditTANs();
+                            // The list may have changed since the menu was made.
+                            if (i < list.Count() && list[i].sNumber == number && list[i].Used < 1)
+                                list.SetActiveTAN(&list[i]);
                             UpdateMenuItems();
                         } catch (const std::exception&) {
                             LogCurrentException(lcGui, "active TAN not chosen");
                         }
                     });
-                }
             }
         } else {
             const QString label = noTAN;

@@ -1,7 +1,9 @@
 // The command states: which commands the open database, the view, the
 // selection and the lock allow.
+#include <QGridLayout>
 #include <QItemSelectionModel>
 #include <QMenu>
+#include <QToolButton>
 #include <QTreeView>
 
 #include <map>
@@ -247,13 +249,30 @@ TEST_F(ActionStates, SubmenusFollowTheSelectedEntrysTansAndFields) {
     };
 
     w.Views().SelectItem(WorkPrint, LoginPrint);
-    EXPECT_EQ(w.miActiveTAN->actions().size(), 24);
-    EXPECT_EQ(w.miActiveTAN2->actions().size(), 24);
+    // In columns: TAN 21 (position 20) starts the second; the used TAN 1 keeps its position.
+    const auto tans = [](QMenu* menu) {
+        std::vector<std::string> out;
+        for (QToolButton* b : menu->findChildren<QToolButton*>()) {
+            const QGridLayout* grid = qobject_cast<QGridLayout*>(b->parentWidget()->layout());
+            int row = 0, column = 0, rs = 0, cs = 0;
+            grid->getItemPosition(grid->indexOf(b), &row, &column, &rs, &cs);
+            out.push_back(b->text().toStdString() + "@" + std::to_string(column) + "," + std::to_string(row) +
+                          (b->isChecked() ? "*" : ""));
+        }
+        return out;
+    };
+    for (QMenu* menu : {static_cast<QMenu*>(w.miActiveTAN), static_cast<QMenu*>(w.miActiveTAN2)}) {
+        const std::vector<std::string> shown = tans(menu);
+        ASSERT_EQ(shown.size(), 24u);
+        EXPECT_EQ(shown[0], "TAN #2@0,0*");
+        EXPECT_EQ(shown[18], "TAN #20@0,18");
+        EXPECT_EQ(shown[19], "TAN #21@1,0");
+        EXPECT_EQ(shown[23], "TAN #25@1,4");
+    }
     EXPECT_EQ(w.miActiveTAN->title().toStdString(), "Active TAN (#2)");
     EXPECT_EQ(w.acCopyTAN->text().toStdString(), "Copy TAN #2 to clipboard");
     EXPECT_TRUE(w.acMarkTANasUsed->isEnabled());
-    EXPECT_TRUE(w.miActiveTAN->actions()[0]->isChecked());
-    w.miActiveTAN->actions()[4]->trigger();  // TAN 6 becomes the active one
+    w.miActiveTAN->findChild<QToolButton*>(QStringLiteral("btnTAN5"))->click();  // TAN 6 becomes the active one
     EXPECT_EQ(w.acEditTAN->text().toStdString(), "Edit TAN #6");
     EXPECT_EQ(captions(w.miCustomFields), (std::vector<std::string>{"PIN", "-", "Company"}));
 
