@@ -68,6 +68,7 @@
 #include "entries/core/AttachmentFiles.h"
 #include "gui/AboutScreens.h"
 #include "gui/Form.h"
+#include "gui/FirstPaint.h"
 #include "gui/InstalledBrowsers.h"
 #include "gui/Storage.h"
 #include "mainwindow/EntryListModel.h"
@@ -424,8 +425,11 @@ void TfrmPassMain::FormCreate() {
     FStartingUp = true;
     SetApplicationTitle(QString::fromLatin1(kAppTitle));
     Modes().ApplyMode();
-    if (SettingsContainer) GetInstalledBrowsers(SettingsContainer->Browsers);
-    UpdateBrowsers();
+    // The desktop's browsers only the menus show: looked up once the first window is painted.
+    RunAfterFirstPaint(this, [this] {
+        if (SettingsContainer) GetInstalledBrowsers(SettingsContainer->Browsers);
+        UpdateBrowsers();
+    });
     RepairDatabaseFolder();
     Appearance().UpdateHelpFile();
     UpdateRunCounters();
