@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPointer>
 
+class QWidget;
+
 #include <functional>
 #include <vector>
 
@@ -15,7 +17,12 @@ namespace nv {
 // queued call, when one has been painted before), unless context is gone by then.
 void RunAfterFirstPaint(QObject* context, std::function<void()> work);
 
-// The watch behind it: an application event filter until the first paint of
+// Runs work once window (or a widget in it) has been painted next, or after
+// fallbackMs when it is not painted by then (a hidden window); never when the
+// window is gone first.
+void RunAfterNextPaint(QWidget* window, std::function<void()> work, int fallbackMs = 1000);
+
+// The watch behind RunAfterFirstPaint: an application event filter until the first paint of
 // a widget, then the waiting work goes to the event loop, which runs it after
 // that paint.
 class TFirstPaintWatch : public QObject {

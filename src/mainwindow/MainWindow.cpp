@@ -574,7 +574,8 @@ void TfrmPassMain::WMDeferredStart() {
         const std::string folder = GetProgramFolder();
         if (!FileExists(JoinPath(folder, "nvFileTools")))
             for (QAction* a : {acEncryptExternal, acDecryptExternal, acEraseExternal}) WithdrawCommand(a);
-        StartPrompts().StartBackgroundUpdateCheck();
+        // The updater is a process of its own: started once the window shows what it opened.
+        RunAfterNextPaint(this, [this] { StartPrompts().StartBackgroundUpdateCheck(); });
         StartPrompts().ShowSurveyOrRatingPrompt();
         StartPrompts().OfferExpertMode();
     } catch (const EAbort&) {
