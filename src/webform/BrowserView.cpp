@@ -27,8 +27,8 @@ bool EnsureSharedGraphicsContext() {
         delete context;
         return false;
     }
+    // What the engine looks for; the attribute itself may only be set before the application exists.
     qt_gl_set_global_share_context(context);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     return true;
 }
 
