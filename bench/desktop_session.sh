@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the window benchmarks: a private desktop to start programs on,
 # as a person's session has one. An Xvfb (a real X server: windows are mapped
 # and painted), openbox as its window manager and a session bus, all on the
@@ -31,7 +32,8 @@ start_desktop_session() {
         sleep 0.1
     done
     [ -s "$WORK/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-    export DISPLAY=":$(head -n1 "$WORK/display")"
+    DISPLAY=":$(head -n1 "$WORK/display")"
+    export DISPLAY
     export QT_QPA_PLATFORM=xcb
     taskset -c "$XCORE" dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 \
         3>"$WORK/bus" 4>"$WORK/buspid" </dev/null
