@@ -10,7 +10,7 @@ packages=(
     qt6-base-dev qt6-svg-dev qt6-websockets-dev qt6-multimedia-dev qt6-pdf-dev qt6-webengine-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
     libgl-dev xvfb xauth dbus fonts-dejavu-core
     libpodofo-dev poppler-utils
-    libx11-dev libx11-xcb-dev libxtst-dev libxkbcommon-dev libxkbcommon-x11-dev libxss-dev
+    libx11-dev libx11-xcb-dev libxtst-dev libxdamage-dev libxkbcommon-dev libxkbcommon-x11-dev libxss-dev
     x11-xkb-utils xkb-data dbus-bin
     openbox xclip imagemagick x11-utils
     libkrb5-dev krb5-kdc krb5-admin-server krb5-user

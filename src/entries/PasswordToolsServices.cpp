@@ -58,7 +58,7 @@ TPasswordQuality TPasswordTools::EstimatePasswordQuality(std::string_view passwo
 
 void InstallPasswordTools() {
     static TPasswordTools tools;
-    if (!PasswordDictionary().Available()) OpenPasswordDictionary();
+    OpenPasswordDictionaryOnFirstUse();
     SetEntryTools(&tools);
 }
 

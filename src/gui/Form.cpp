@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -98,9 +99,20 @@ void SetProperty(QObject* o, QStringView property, const QString& text) {
     }
 }
 
+// Every named object under parent, the one findChild would return winning:
+// a parent's own children before their descendants, in order.
+void CollectNamed(const QObject* parent, QHash<QString, QObject*>& named) {
+    for (QObject* child : parent->children())
+        if (const QString name = child->objectName(); !name.isEmpty() && !named.contains(name)) named.insert(name, child);
+    for (QObject* child : parent->children()) CollectNamed(child, named);
+}
+
 }  // namespace
 
 void ApplyFormTexts(QWidget* form, const TFormTexts& texts) {
+    // One walk over the form instead of a search per text.
+    QHash<QString, QObject*> named;
+    CollectNamed(form, named);
     for (const TTextDef& d : texts.Texts()) {
         const QString id = QString::fromLatin1(d.Id);
         if (id == u"Caption") {
@@ -109,7 +121,7 @@ void ApplyFormTexts(QWidget* form, const TFormTexts& texts) {
         }
         const qsizetype dot = id.indexOf(u'.');
         const QString name = dot < 0 ? id : id.left(dot);
-        QObject* target = form->objectName() == name ? form : form->findChild<QObject*>(name);
+        QObject* target = form->objectName() == name ? form : named.value(name);
         if (!target) continue;
         if (dot < 0)
             SetCaption(target, texts(d.Id));

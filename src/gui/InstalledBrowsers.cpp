@@ -5,7 +5,6 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QIcon>
-#include <QProcess>
 #include <QStandardPaths>
 
 #include <cstdlib>
@@ -103,24 +102,19 @@ QString FindDesktopEntry(const std::vector<std::string>& folders, const std::str
     return {};
 }
 
-std::string RunXdgSettings() {
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-settings"));
-    if (program.isEmpty()) return {};
-    QProcess p;
-    p.start(program, {QStringLiteral("get"), QStringLiteral("default-web-browser")});
-    if (!p.waitForFinished(3000)) {
-        p.kill();
-        p.waitForFinished(1000);
-        return {};
-    }
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
-    return Trim(p.readAllStandardOutput().toStdString());
+// The folders of a colon-separated XDG list, or the fallback when it is empty.
+std::vector<std::string> XdgDirs(const char* name, const char* fallback) {
+    std::string dirs = Env(name);
+    if (dirs.empty()) dirs = fallback;
+    std::vector<std::string> out;
+    for (const std::string& d : SplitString(dirs, ':'))
+        if (!d.empty() && d[0] == '/') out.push_back(ExcludeTrailingPathDelimiter(d));
+    return out;
 }
 
-std::string DefaultFromMimeApps() {
-    std::string config = Env("XDG_CONFIG_HOME");
-    if (config.empty() || config[0] != '/') config = Env("HOME") + "/.config";
-    QFile f(QString::fromStdString(config + "/mimeapps.list"));
+// The default handler of https (else http) in one mimeapps.list; empty when it names none.
+std::string DefaultInMimeApps(const std::string& fileName) {
+    QFile f(QString::fromStdString(fileName));
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
     bool inDefaults = false;
     std::string http;
@@ -139,6 +133,28 @@ std::string DefaultFromMimeApps() {
             }
     }
     return http;
+}
+
+// The desktop's default browser as the desktops record it, read without
+// running a program: the mimeapps.list files in the order the freedesktop
+// rules give (configuration before data folders, the current desktop's own
+// list before the common one); the first that names one wins.
+std::string DefaultFromMimeApps() {
+    std::string configHome = Env("XDG_CONFIG_HOME");
+    if (configHome.empty() || configHome[0] != '/') configHome = Env("HOME") + "/.config";
+    std::vector<std::string> folders{configHome};
+    for (const std::string& d : XdgDirs("XDG_CONFIG_DIRS", "/etc/xdg")) folders.push_back(d);
+    folders.push_back(DataHome() + "/applications");
+    for (const std::string& d : XdgDirs("XDG_DATA_DIRS", "/usr/local/share:/usr/share")) folders.push_back(d + "/applications");
+    std::vector<std::string> desktops;
+    for (const std::string& d : SplitString(Env("XDG_CURRENT_DESKTOP"), ':'))
+        if (!Trim(d).empty()) desktops.push_back(LowerCase(Trim(d)));
+    for (const std::string& folder : folders) {
+        for (const std::string& desktop : desktops)
+            if (std::string id = DefaultInMimeApps(folder + "/" + desktop + "-mimeapps.list"); !id.empty()) return id;
+        if (std::string id = DefaultInMimeApps(folder + "/mimeapps.list"); !id.empty()) return id;
+    }
+    return {};
 }
 
 }  // namespace
@@ -184,15 +200,9 @@ QIcon BrowserProgramIcon(const std::string& value) {
 TBrowserSources DesktopBrowserSources() {
     TBrowserSources s;
     s.ApplicationFolders.push_back(DataHome() + "/applications");
-    std::string dirs = Env("XDG_DATA_DIRS");
-    if (dirs.empty()) dirs = "/usr/local/share:/usr/share";
-    for (const std::string& d : SplitString(dirs, ':'))
-        if (!d.empty() && d[0] == '/')
-            s.ApplicationFolders.push_back(ExcludeTrailingPathDelimiter(d) + "/applications");
-    s.DefaultBrowserEntry = [] {
-        std::string id = RunXdgSettings();
-        return id.empty() ? DefaultFromMimeApps() : id;
-    };
+    for (const std::string& d : XdgDirs("XDG_DATA_DIRS", "/usr/local/share:/usr/share"))
+        s.ApplicationFolders.push_back(d + "/applications");
+    s.DefaultBrowserEntry = DefaultFromMimeApps;
     return s;
 }
 

@@ -16,7 +16,8 @@ namespace nv {
 // The program's browsers, the settings container's Browsers: one line per
 // browser, name=program path; the first line is always "<System Default>"
 // with the default browser's path (possibly empty). The main window fills it
-// at start (GetInstalledBrowsers). Empty without a settings container.
+// once the program's first window is painted (GetInstalledBrowsers). Empty
+// without a settings container.
 const TStringList& BrowserList();
 inline constexpr const char* kSystemDefaultBrowser = "<System Default>";
 
@@ -27,7 +28,7 @@ struct TBrowserSources {
     // The desktop entry of the default browser ("firefox-esr.desktop"); empty when unknown.
     std::function<std::string()> DefaultBrowserEntry;
 };
-// The desktop's own: the XDG data folders, and xdg-settings (else mimeapps.list) for the default.
+// The desktop's own: the XDG data folders, and the mimeapps.list files for the default.
 TBrowserSources DesktopBrowserSources();
 // Replaces the sources (tests); nullptr puts the desktop's back. The caller keeps ownership.
 void SetBrowserSources(const TBrowserSources* sources);

@@ -67,6 +67,7 @@
 #include "entries/PasswordToolsServices.h"
 #include "entries/core/AttachmentFiles.h"
 #include "gui/AboutScreens.h"
+#include "gui/FirstPaint.h"
 #include "gui/Form.h"
 #include "gui/InstalledBrowsers.h"
 #include "gui/Storage.h"
@@ -424,8 +425,11 @@ void TfrmPassMain::FormCreate() {
     FStartingUp = true;
     SetApplicationTitle(QString::fromLatin1(kAppTitle));
     Modes().ApplyMode();
-    if (SettingsContainer) GetInstalledBrowsers(SettingsContainer->Browsers);
-    UpdateBrowsers();
+    // The desktop's browsers only the menus show: looked up once the first window is painted.
+    RunAfterFirstPaint(this, [this] {
+        if (SettingsContainer) GetInstalledBrowsers(SettingsContainer->Browsers);
+        UpdateBrowsers();
+    });
     RepairDatabaseFolder();
     Appearance().UpdateHelpFile();
     UpdateRunCounters();
@@ -570,7 +574,8 @@ void TfrmPassMain::WMDeferredStart() {
         const std::string folder = GetProgramFolder();
         if (!FileExists(JoinPath(folder, "nvFileTools")))
             for (QAction* a : {acEncryptExternal, acDecryptExternal, acEraseExternal}) WithdrawCommand(a);
-        StartPrompts().StartBackgroundUpdateCheck();
+        // The updater is a process of its own: started once the window shows what it opened.
+        RunAfterNextPaint(this, [this] { StartPrompts().StartBackgroundUpdateCheck(); });
         StartPrompts().ShowSurveyOrRatingPrompt();
         StartPrompts().OfferExpertMode();
     } catch (const EAbort&) {

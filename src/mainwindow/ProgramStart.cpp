@@ -168,8 +168,8 @@ int RunNorvane(int argc, char** argv) {
         return 0;
 
     context.Open();
-    // The web-form editor's browser shares its GL contexts; set before the application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No graphics context at start: the widgets paint without one, and the web
+    // views make the shared one the first time they show (CreateBrowserView).
     TNorvaneApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Norvane"));
     SetApplicationTitle(QStringLiteral("Norvane 16"));

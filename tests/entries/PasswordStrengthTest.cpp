@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "entries/core/PasswordDictionary.h"
+#include "platform/KnownFolders.h"
 #include "entries/core/PasswordStrength.h"
 
 namespace nv {
@@ -45,6 +46,25 @@ TEST(DictionaryHash, KnownAnswers) {
     // The top bit makes negative hashes.
     EXPECT_EQ(DictionaryHash(u"password"), -1593167428);
     EXPECT_EQ(DictionaryHash(u"football"), 426805959);
+}
+
+// The program's dictionary opens at its first lookup; a file opened before
+// the request, or a close after it, is kept.
+TEST(PasswordDictionary, OpenedOnFirstUseKeepsAnExplicitChoice) {
+    TDictionaryFile file({u"zebra"});
+    OpenPasswordDictionary(file.Path);
+    OpenPasswordDictionaryOnFirstUse();
+    EXPECT_TRUE(IsDictionaryWord(u"zebra"));
+    ClosePasswordDictionary();
+    OpenPasswordDictionaryOnFirstUse();
+    ClosePasswordDictionary();
+    EXPECT_FALSE(IsDictionaryWord(u"zebra"));
+    EXPECT_FALSE(PasswordDictionary().Available());
+
+    OpenPasswordDictionaryOnFirstUse();
+    const bool shipped = std::filesystem::exists(GetProgramFolder() + "/passwords.dic");
+    EXPECT_EQ(PasswordDictionary().Available(), shipped) << "the first lookup opens the program's file";
+    ClosePasswordDictionary();
 }
 
 TEST(PasswordDictionary, LookupsSortedAsSignedNumbers) {

@@ -2,6 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
 #include "StorageTestEnv.h"
 #include "database/settings/ProgramSettings.h"
 #include "gui/InstalledBrowsers.h"
@@ -112,4 +116,56 @@ TEST_F(InstalledBrowsersTest, ProgramOfAnExecLine) {
         if (c.program == "/bin/sh" && got == "/usr/bin/sh") got = "/bin/sh";
         EXPECT_EQ(got, c.program) << c.exec;
     }
+}
+
+// The desktop's default browser from the mimeapps.list files, in the
+// freedesktop order: configuration before data folders, the user's before the
+// system's, the current desktop's own list before the common one, https before http.
+TEST_F(InstalledBrowsersTest, DefaultBrowserFromTheMimeAppsFiles) {
+    struct TFile {
+        const char* Path;
+        const char* Body;
+    };
+    const struct {
+        const char* Name;
+        std::vector<TFile> Files;
+        const char* Expected;
+    } cases[] = {
+        {"none", {}, ""},
+        {"system data", {{"share/applications/mimeapps.list", "[Default Applications]\nx-scheme-handler/http=a.desktop\n"}}, "a.desktop"},
+        {"user data before system data",
+         {{"share/applications/mimeapps.list", "[Default Applications]\nx-scheme-handler/https=b.desktop\n"},
+          {"data/applications/mimeapps.list", "[Default Applications]\nx-scheme-handler/http=c.desktop;d.desktop\n"}},
+         "c.desktop"},
+        {"configuration before data; other groups ignored",
+         {{"data/applications/mimeapps.list", "[Default Applications]\nx-scheme-handler/https=c.desktop\n"},
+          {"config/mimeapps.list", "[Added Associations]\nx-scheme-handler/https=x.desktop\n"},
+          {"etc/mimeapps.list", "[Default Applications]\nx-scheme-handler/https=e.desktop\n"}},
+         "e.desktop"},
+        {"the desktop's own list first",
+         {{"config/mimeapps.list", "[Default Applications]\nx-scheme-handler/https=m.desktop\n"},
+          {"config/kde-mimeapps.list", "[Default Applications]\nx-scheme-handler/https=k.desktop\n"}},
+         "k.desktop"},
+        {"https before http",
+         {{"config/mimeapps.list", "[Default Applications]\nx-scheme-handler/http=h.desktop\nx-scheme-handler/https=s.desktop\n"}},
+         "s.desktop"},
+    };
+    const char* names[] = {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CURRENT_DESKTOP"};
+    std::vector<std::optional<std::string>> saved;
+    for (const char* n : names) saved.push_back(std::getenv(n) ? std::optional<std::string>(std::getenv(n)) : std::nullopt);
+    int serial = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string root = Dir / ("mime" + std::to_string(++serial));
+        std::filesystem::create_directories(root);
+        for (const TFile& f : c.Files) Dir.Put("mime" + std::to_string(serial) + "/" + f.Path, f.Body);
+        setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
+        setenv("XDG_CONFIG_DIRS", (root + "/etc").c_str(), 1);
+        setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
+        setenv("XDG_DATA_DIRS", (root + "/share").c_str(), 1);
+        setenv("XDG_CURRENT_DESKTOP", "KDE", 1);
+        EXPECT_EQ(DesktopBrowserSources().DefaultBrowserEntry(), c.Expected);
+    }
+    for (size_t i = 0; i < saved.size(); ++i)
+        saved[i] ? setenv(names[i], saved[i]->c_str(), 1) : unsetenv(names[i]);
 }

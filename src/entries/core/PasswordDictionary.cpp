@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 #include "platform/KnownFolders.h"
@@ -105,16 +106,42 @@ bool TPasswordDictionary::FindDictionaryWord(std::u16string_view password, std::
     return false;
 }
 
+namespace {
+
+TPasswordDictionary g_Dictionary;
+std::mutex g_DictionaryMutex;
+// Set by OpenPasswordDictionaryOnFirstUse until the first lookup opens the file.
+bool g_OpenOnFirstUse = false;
+
+std::string ProgramDictionaryFile() { return GetProgramFolder() + "/passwords.dic"; }
+
+}  // namespace
+
 TPasswordDictionary& PasswordDictionary() {
-    static TPasswordDictionary dictionary;
-    return dictionary;
+    std::lock_guard<std::mutex> lock(g_DictionaryMutex);
+    if (g_OpenOnFirstUse) {
+        g_OpenOnFirstUse = false;
+        if (!g_Dictionary.Available()) g_Dictionary.Open(ProgramDictionaryFile());
+    }
+    return g_Dictionary;
 }
 
 void OpenPasswordDictionary(const std::string& fileName) {
-    PasswordDictionary().Open(fileName.empty() ? GetProgramFolder() + "/passwords.dic" : fileName);
+    std::lock_guard<std::mutex> lock(g_DictionaryMutex);
+    g_OpenOnFirstUse = false;
+    g_Dictionary.Open(fileName.empty() ? ProgramDictionaryFile() : fileName);
 }
 
-void ClosePasswordDictionary() { PasswordDictionary().Close(); }
+void OpenPasswordDictionaryOnFirstUse() {
+    std::lock_guard<std::mutex> lock(g_DictionaryMutex);
+    if (!g_Dictionary.Available()) g_OpenOnFirstUse = true;
+}
+
+void ClosePasswordDictionary() {
+    std::lock_guard<std::mutex> lock(g_DictionaryMutex);
+    g_OpenOnFirstUse = false;
+    g_Dictionary.Close();
+}
 
 bool IsDictionaryWord(std::u16string_view word) { return PasswordDictionary().IsDictionaryWord(word); }
 

@@ -1,7 +1,7 @@
 // The common-password dictionary "passwords.dic": a sorted table of 32-bit
 // hashes of words, no words. A lookup answers whether this exact string (no
 // case folding) hashes to a listed word. The file beside the program is mapped
-// once at start; lookups read the mapping and never report an error.
+// once, at the first lookup; lookups read the mapping and never report an error.
 #pragma once
 
 #include <cstddef>
@@ -52,6 +52,8 @@ private:
 TPasswordDictionary& PasswordDictionary();
 // Opens the program's dictionary, or the given file in its place (tests).
 void OpenPasswordDictionary(const std::string& fileName = {});
+// Opens the program's dictionary at the first lookup instead (a program's start).
+void OpenPasswordDictionaryOnFirstUse();
 void ClosePasswordDictionary();
 bool IsDictionaryWord(std::u16string_view word);
 bool FindDictionaryWord(std::u16string_view password, std::u16string& found);

@@ -1,0 +1,62 @@
+#include "gui/FirstPaint.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+
+using namespace nv;
+
+// Work waits for a painted widget, runs after it once, and is dropped with
+// its context; work added later runs on the next turn of the event loop.
+TEST(FirstPaint, WorkWaitsForThePaintedWindow) {
+    TFirstPaintWatch watch(nullptr);
+    QObject context;
+    auto gone = std::make_unique<QObject>();
+    int runs = 0;
+    watch.Add(&context, [&] { ++runs; });
+    watch.Add(gone.get(), [&] { runs += 100; });
+    gone.reset();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 0) << "nothing is painted yet";
+
+    QWidget window;
+    window.resize(60, 40);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(runs, 1);
+    EXPECT_TRUE(watch.Painted());
+
+    watch.Add(&context, [&] { ++runs; });
+    EXPECT_EQ(runs, 1) << "queued, not run inside Add";
+    QTRY_COMPARE(runs, 2);
+}
+
+// A window's next paint: the work runs once, after it; a window that is not
+// painted gets it after the fallback; a window that goes first never does.
+TEST(FirstPaint, NextPaintOfAWindowOrTheFallback) {
+    QWidget shown;
+    shown.resize(60, 40);
+    shown.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    int runs = 0;
+    RunAfterNextPaint(&shown, [&] { ++runs; }, 60000);
+    shown.update();
+    QTRY_COMPARE(runs, 1);
+    shown.update();
+    QTest::qWait(20);
+    EXPECT_EQ(runs, 1);
+
+    QWidget hidden;
+    RunAfterNextPaint(&hidden, [&] { runs += 10; }, 10);
+    QTRY_COMPARE(runs, 11);
+
+    auto gone = std::make_unique<QWidget>();
+    RunAfterNextPaint(gone.get(), [&] { runs += 100; }, 10);
+    gone.reset();
+    QTest::qWait(30);
+    EXPECT_EQ(runs, 11);
+}
