@@ -128,12 +128,10 @@ public:
 
     TEntryTexts(const TInfo2Item& entry, const TSearchIndex* index) : FEntry(entry), FIndex(index) {}
     ~TEntryTexts() {
-        if (!FDone) return;
-        TSecureString* buffers = Buffers();
         for (int i = 0; i < tCount; ++i)
             if (FDone & (1u << i)) {
-                SecureZero(buffers[i].data(), buffers[i].size());
-                buffers[i].clear();
+                SecureZero(FBuffers[i].data(), FBuffers[i].size());
+                FBuffers[i].clear();
             }
     }
     TEntryTexts(const TEntryTexts&) = delete;
@@ -154,7 +152,8 @@ public:
                 FNotAscii |= bit;
             }
         }
-        TSecureString& text = Buffers()[which];
+        if (!FBuffers) FBuffers = Buffers();
+        TSecureString& text = FBuffers[which];
         if (!(FDone & bit)) {
             FDone |= bit;
             Fold(which, text);
@@ -206,6 +205,7 @@ private:
 
     const TInfo2Item& FEntry;
     const TSearchIndex* FIndex;
+    TSecureString* FBuffers = nullptr;  // the thread's, once one is needed
     std::optional<std::string_view> FIndexed;
     bool FLooked = false;
     unsigned FDone = 0;      // folded into its buffer
