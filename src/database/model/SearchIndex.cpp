@@ -96,12 +96,14 @@ void TSearchIndex::Wipe(const TRow& row) noexcept {
     FGarbage += row.Length;
 }
 
-void TSearchIndex::Index(const TInfo2Item& entry) {
-    const uint32_t r = Find(&entry);
+void TSearchIndex::Index(const TInfo2Item& entry, bool sweeping) {
+    // A sweep drops the rows it leaves unmarked at its end.
     if (!Wanted(entry)) {
-        if (r != kNoRow) Drop(r);
+        if (sweeping) return;
+        if (const uint32_t r = Find(&entry); r != kNoRow) Drop(r);
         return;
     }
+    const uint32_t r = Find(&entry);
     if (r != kNoRow) {
         TRow& row = FRows[r];
         row.Mark = FMark;
@@ -121,7 +123,7 @@ void TSearchIndex::Index(const TInfo2Item& entry) {
 void TSearchIndex::IndexTree(const TInfo2Items& list) {
     for (const TInfo2Item& entry : list) {
         if (entry.IsGroup()) IndexTree(entry.SubItems);
-        Index(entry);
+        Index(entry, true);
     }
 }
 
@@ -181,7 +183,7 @@ void TSearchIndex::Sync(const TPassFile& db) noexcept {
 void TSearchIndex::RefreshTree(const TInfo2Item& entry) {
     if (entry.IsGroup())
         for (const TInfo2Item& sub : entry.SubItems) RefreshTree(sub);
-    Index(entry);
+    Index(entry, false);
 }
 
 void TSearchIndex::Refresh(const TInfo2Item& entry) noexcept {

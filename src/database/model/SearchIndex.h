@@ -79,7 +79,7 @@ private:
     size_t SlotOf(const TInfo2Item* entry) const;
     uint32_t Find(const TInfo2Item* entry) const;
     void Grow();
-    void Index(const TInfo2Item& entry);
+    void Index(const TInfo2Item& entry, bool sweeping);
     void IndexTree(const TInfo2Items& list);
     void RefreshTree(const TInfo2Item& entry);
     void Fill(TRow& row, const TInfo2Item& entry);
