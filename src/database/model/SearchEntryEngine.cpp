@@ -1,7 +1,5 @@
 #include "database/model/SearchEntryEngine.h"
 
-#include <string.h>
-
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -43,9 +41,7 @@ std::optional<double> ToDays(std::string_view s) {
     if (!TryStrToFloatAny(s, v) || !std::isfinite(v)) return std::nullopt;
     return v;
 }
-}  // namespace
 
-namespace {
 bool IsAscii(std::string_view s) {
     uint64_t any = 0;
     size_t i = 0;
