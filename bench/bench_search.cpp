@@ -1,7 +1,11 @@
 // Quick search over a database of 50,000 entries in folders of 50: one
 // query of two words tested against every entry and folder, as the main
-// window's search walks the tree. The budget is 25 ms per query; the counter
-// "budget" is that budget divided by the time taken (above 1 is within it).
+// window's search walks the tree. The window searches with the index of the
+// searched texts, which it builds at the first search after an unlock and
+// brings up to date before every search; the engine alone, decrypting every
+// entry's texts, is the yardstick in the same run. The budget is 12 ms per
+// query; the counter "budget" is that budget divided by the time taken
+// (above 1 is within it).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,12 +14,13 @@
 #include "base/Stream.h"
 #include "database/format/DatabaseFile.h"
 #include "database/model/SearchEntryEngine.h"
+#include "database/model/SearchIndex.h"
 
 using namespace nv;
 
 namespace {
 constexpr int kEntries = 50000;
-constexpr double kBudgetSeconds = 0.025;
+constexpr double kBudgetSeconds = 0.012;
 
 const TPassFile& Database() {
     static TPassFile* db = [] {
@@ -52,6 +57,13 @@ int CountMatches(const TSearchEntryEngine& engine, const TInfo2Items& list) {
     return n;
 }
 
+void Report(benchmark::State& state, int matches) {
+    state.SetItemsProcessed(state.iterations() * kEntries);
+    state.counters["matches"] = matches;
+    state.counters["budget"] = benchmark::Counter(kBudgetSeconds * static_cast<double>(state.iterations()),
+                                                  benchmark::Counter::kIsRate);
+}
+
 // Each query names its case: the first word found in a field further down
 // the searched texts, and a second word found nowhere, is the slowest.
 void BM_QuickSearch(benchmark::State& state, const char* query, bool loaded) {
@@ -62,22 +74,65 @@ void BM_QuickSearch(benchmark::State& state, const char* query, bool loaded) {
         matches = CountMatches(engine, db.Passwords);
         benchmark::DoNotOptimize(matches);
     }
+    Report(state, matches);
+}
+
+// As the window searches: the index built once before, brought up to date
+// (nothing changed) and used by the engine at every query.
+void BM_IndexedSearch(benchmark::State& state, const char* query, bool loaded) {
+    const TPassFile& db = loaded ? LoadedDatabase() : Database();
+    TSearchIndex index;
+    index.Sync(db);
+    int matches = 0;
+    for (auto _ : state) {
+        index.Sync(db);
+        TSearchEntryEngine engine(query);
+        engine.UseIndex(&index);
+        matches = CountMatches(engine, db.Passwords);
+        benchmark::DoNotOptimize(matches);
+    }
+    Report(state, matches);
+    state.counters["rows"] = static_cast<double>(index.RowCount());
+    state.counters["text_bytes"] = static_cast<double>(index.TextBytes());
+}
+
+// The index's build at the first search after an unlock, and its bringing
+// up to date before each search when nothing changed.
+void BM_IndexBuild(benchmark::State& state, bool loaded) {
+    const TPassFile& db = loaded ? LoadedDatabase() : Database();
+    TSearchIndex index;
+    for (auto _ : state) {
+        index.Clear();
+        index.Sync(db);
+    }
     state.SetItemsProcessed(state.iterations() * kEntries);
-    state.counters["matches"] = matches;
-    state.counters["budget"] = benchmark::Counter(kBudgetSeconds * static_cast<double>(state.iterations()),
-                                                  benchmark::Counter::kIsRate);
+    state.counters["rows"] = static_cast<double>(index.RowCount());
+}
+
+void BM_IndexSync(benchmark::State& state, bool loaded) {
+    const TPassFile& db = loaded ? LoadedDatabase() : Database();
+    TSearchIndex index;
+    index.Sync(db);
+    for (auto _ : state) index.Sync(db);
+    state.SetItemsProcessed(state.iterations() * kEntries);
 }
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_QuickSearch, one_entry, "user4242@ site4242", false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_QuickSearch, title_words, "entry 4242", false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_QuickSearch, address_then_nothing, "example.com/account nowhere", false)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_QuickSearch, nothing_nothing, "nowhere nothing", false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_QuickSearch, nothing_or_nothing, "nowhere OR nothing", false)->Unit(benchmark::kMillisecond);
-// As the window searches an opened database.
-BENCHMARK_CAPTURE(BM_QuickSearch, loaded_nothing_nothing, "nowhere nothing", true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_QuickSearch, loaded_address_then_nothing, "example.com/account nowhere", true)
-    ->Unit(benchmark::kMillisecond);
+#define NV_SEARCH_CASES(bm)                                                                              \
+    BENCHMARK_CAPTURE(bm, one_entry, "user4242@ site4242", false)->Unit(benchmark::kMillisecond);        \
+    BENCHMARK_CAPTURE(bm, title_words, "entry 4242", false)->Unit(benchmark::kMillisecond);              \
+    BENCHMARK_CAPTURE(bm, address_then_nothing, "example.com/account nowhere", false)                    \
+        ->Unit(benchmark::kMillisecond);                                                                 \
+    BENCHMARK_CAPTURE(bm, nothing_nothing, "nowhere nothing", false)->Unit(benchmark::kMillisecond);     \
+    BENCHMARK_CAPTURE(bm, nothing_or_nothing, "nowhere OR nothing", false)->Unit(benchmark::kMillisecond); \
+    /* As the window searches an opened database. */                                                     \
+    BENCHMARK_CAPTURE(bm, loaded_nothing_nothing, "nowhere nothing", true)->Unit(benchmark::kMillisecond); \
+    BENCHMARK_CAPTURE(bm, loaded_address_then_nothing, "example.com/account nowhere", true)              \
+        ->Unit(benchmark::kMillisecond);
+
+NV_SEARCH_CASES(BM_QuickSearch)
+NV_SEARCH_CASES(BM_IndexedSearch)
+BENCHMARK_CAPTURE(BM_IndexBuild, loaded, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_IndexSync, loaded, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

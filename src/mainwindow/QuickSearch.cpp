@@ -20,6 +20,7 @@
 #include "base/StrUtils.h"
 #include "database/model/PassFile.h"
 #include "database/model/SearchEntryEngine.h"
+#include "database/model/SearchIndex.h"
 #include "gui/EntryTexts.h"
 #include "gui/Form.h"
 #include "gui/Storage.h"
@@ -320,7 +321,8 @@ void TQuickSearch::QuickSearchWalk() {
     const TPassFile* const db = WorkingFile();
     const TFolderNodeData* node = FViews.FolderModel()->NodeData(SelectedFolderNode());
     const TInfo2Items& scope = node && node->Kind == vkRecycleBin ? WorkingFile()->TrashCan : WorkingFile()->Passwords;
-    const TSearchEntryEngine engine(query, ShortDateFormat());
+    TSearchEntryEngine engine(query, ShortDateFormat());
+    engine.UseIndex(&FSession.PrepareSearchIndex());
     std::vector<TInfo2Item*> found;
     int sinceEvents = 0;
     bool stopped = false;

@@ -10,6 +10,7 @@
 #include "database/model/Info2Item.h"
 #include "database/model/Info2Items.h"
 #include "database/model/PassFile.h"
+#include "database/model/SearchIndex.h"
 #include "session/EntryPolicy.h"
 #include "session/EntryServer.h"
 #include "session/ServerLocks.h"
@@ -50,24 +51,46 @@ bool InsideOneOf(const TInfo2Item* item, const std::vector<TInfo2Item*>& folders
 
 }  // namespace
 
-TSession::TSession() = default;
+TSession::TSession() : FSearchIndex(std::make_unique<TSearchIndex>()) {}
 
 TSession::~TSession() = default;
 
 void TSession::Open(std::unique_ptr<TPassFile> file) {
+    FSearchIndex->Clear();
     FFile = std::move(file);
     FModified = false;
 }
 
 void TSession::Close() {
+    FSearchIndex->Clear();
     FFile.reset();
     FModified = false;
 }
 
 std::unique_ptr<TPassFile> TSession::Release() {
+    FSearchIndex->Clear();
     std::unique_ptr<TPassFile> file = std::move(FFile);
     FModified = false;
     return file;
+}
+
+void TSession::SetLocked(bool value) {
+    if (value) FSearchIndex->Clear();
+    FLocked = value;
+}
+
+const TSearchIndex& TSession::PrepareSearchIndex() const {
+    if (FFile)
+        FSearchIndex->Sync(*FFile);
+    else
+        FSearchIndex->Clear();
+    return *FSearchIndex;
+}
+
+void TSession::ForgetInIndex(const TInfo2Item& item) {
+    if (item.IsGroup())
+        for (const TInfo2Item& sub : item.SubItems) ForgetInIndex(sub);
+    FSearchIndex->Remove(item);
 }
 
 bool TSession::IsServer() const {
@@ -134,6 +157,7 @@ TChangeResult TSession::AddEntry(TInfo2Items& list, std::unique_ptr<TInfo2Item> 
         if (!created) {
             if (keepOnServerRefusal) {
                 if (added) *added = &entry;
+                FSearchIndex->Refresh(entry);
             } else {
                 list.Delete(entry.Index());
             }
@@ -141,6 +165,7 @@ TChangeResult TSession::AddEntry(TInfo2Items& list, std::unique_ptr<TInfo2Item> 
         }
     }
     if (added) *added = &entry;
+    FSearchIndex->Refresh(entry);
     SetModified(true);
     return TChangeResult::Done;
 }
@@ -163,6 +188,7 @@ TChangeResult TSession::AddEditedEntry(TInfo2Items& list, std::unique_ptr<TInfo2
     }
     entry.UpdateImage(FFile->IconItems);
     if (added) *added = &entry;
+    FSearchIndex->Refresh(entry);
     SetModified(true);
     return TChangeResult::Done;
 }
@@ -178,6 +204,8 @@ TChangeResult TSession::ImportEntries(TInfo2Items& target, TInfo2Items& imported
     std::vector<TInfo2Item*> items;
     for (TInfo2Item& item : imported) items.push_back(&item);
     for (TInfo2Item* item : items) MergeImportedItem(imported, *item, target);
+    // Merged folders took entries in: the whole tree is looked at again.
+    if (FSearchIndex->Built()) FSearchIndex->Sync(*FFile);
     SetModified(true);
     return TChangeResult::Done;
 }
@@ -222,9 +250,13 @@ TChangeResult TSession::ModifyEntry(TInfo2Item& item, const std::function<bool(T
     // The whole entry as it was, for a refusal of the server.
     TInfo2Items before;
     if (server) item.AssignTo(before.Add());
-    if (!change(item)) return TChangeResult::Done;
+    // A change that answers false may still have touched the entry.
+    const bool changed = change(item);
+    FSearchIndex->Refresh(item);
+    if (!changed) return TChangeResult::Done;
     if (server && !server->UpdateItem(item)) {
         before[0].AssignTo(item);
+        FSearchIndex->Refresh(item);
         return TChangeResult::ServerRefused;
     }
     SetModified(true);
@@ -281,7 +313,10 @@ void TSession::DropDeleted(const std::vector<TInfo2Item*>& items) {
     if (present.empty()) return;
     if (EntriesLeaving)
         EntriesLeaving(std::any_of(present.begin(), present.end(), [](const TInfo2Item* i) { return i->IsGroup(); }));
-    for (TInfo2Item* item : present) item->Collection()->Delete(item->Index());
+    for (TInfo2Item* item : present) {
+        ForgetInIndex(*item);
+        item->Collection()->Delete(item->Index());
+    }
 }
 
 void TSession::DeleteForGood(TInfo2Item& item) {
@@ -294,6 +329,7 @@ void TSession::DeleteForGood(TInfo2Item& item) {
             LogCurrentException(lcDatabase, "document not removed from the database");
         }
     }
+    FSearchIndex->Remove(item);
     item.Collection()->Delete(item.Index());
 }
 

@@ -21,6 +21,7 @@ class TInfo2Item;
 class TInfo2Items;
 class TOfflineRecorder;
 class TPassFile;
+class TSearchIndex;
 
 // The entry whose address or file the program opened last (by fingerprint,
 // so that a deleted entry leaves nothing dangling; empty for none) and when
@@ -79,10 +80,19 @@ public:
     // ---- locked state
     // True while the program is locked with a database kept for unlocking.
     bool Locked() const { return FLocked; }
-    void SetLocked(bool value) { FLocked = value; }
+    // Locking wipes the search index.
+    void SetLocked(bool value);
     // The record of the database kept while locked.
     TCurFile& KeptRecord() { return FKeptRecord; }
     const TCurFile& KeptRecord() const { return FKeptRecord; }
+
+    // ---- the quick search's index of the searched texts
+    // Brought up to date with the open database first (built at the first
+    // call after an open or an unlock). The operations below keep it up to
+    // date; an open, close, release or lock wipes it.
+    const TSearchIndex& PrepareSearchIndex() const;
+    // As the operations left it.
+    const TSearchIndex& SearchIndex() const { return *FSearchIndex; }
 
     // ---- the offline journal of an enterprise-server database's copy
     TOfflineRecorder* OfflineJournal() const { return FJournal.get(); }
@@ -182,7 +192,10 @@ public:
 
 private:
     static void MergeImportedItem(TInfo2Items& from, TInfo2Item& item, TInfo2Items& target);
+    // The rows of the entry and everything below it go from the search index.
+    void ForgetInIndex(const TInfo2Item& item);
     std::unique_ptr<TPassFile> FFile;
+    std::unique_ptr<TSearchIndex> FSearchIndex;
     TCurFile FCurrentFile;
     bool FModified = false;
     bool FLocked = false;

@@ -155,6 +155,25 @@ TEST_F(SearchFixture, ProtectedTextsFoldAlikeFromEntryToEntry) {
     });
 }
 
+// Words of every length at every place of a longer text, and the same words
+// with one byte changed at either end or inside, which must not be found.
+TEST(SearchEntryEngine, FindsWordsAtEveryPlaceOfLongTexts) {
+    const std::string filler = "0123456789abcdefghijklmnopqrstuvwxyz-0123456789_ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    for (size_t length = 1; length <= 20; ++length)
+        for (size_t at = 0; at + length <= filler.size(); at += 3) {
+            const std::string word = filler.substr(at, length);
+            TInfo2Item entry;
+            entry.SetComment(filler);
+            SCOPED_TRACE(word);
+            EXPECT_TRUE(TSearchEntryEngine(word).IsMatch(entry));
+            for (const size_t changed : {size_t{0}, length / 2, length - 1}) {
+                std::string miss = word;
+                miss[changed] = '~';
+                EXPECT_FALSE(TSearchEntryEngine(miss).IsMatch(entry)) << miss;
+            }
+        }
+}
+
 TEST_F(SearchFixture, TokensQuotesAndOperators) {
     Check({
                    // No terms: nothing matches.

@@ -9,10 +9,12 @@
 #include "TempFolder.h"
 #include "base/Exceptions.h"
 #include "base/Stream.h"
+#include "base/StrUtils.h"
 #include "database/format/OfflineJournal.h"
 #include "database/model/Info2Item.h"
 #include "database/model/Info2Items.h"
 #include "database/model/PassFile.h"
+#include "database/model/SearchIndex.h"
 #include "session/EntryPolicy.h"
 #include "session/EntryServer.h"
 #include "session/ServerLocks.h"
@@ -26,6 +28,7 @@ namespace {
 class TFakeServer : public IEntryServer {
 public:
     bool Accept = true;
+    bool AcceptUpdate = true;  // refuses only the update when false
     bool ThrowOnUpdate = false;
     std::vector<std::string> Calls;
     int Held = 0;
@@ -37,7 +40,7 @@ public:
     bool UpdateItem(TInfo2Item& item) override {
         Calls.push_back("update " + item.ID);
         if (ThrowOnUpdate) throw EAbort();
-        return Accept;
+        return Accept && AcceptUpdate;
     }
     bool LockItem(TInfo2Item& item) override {
         Calls.push_back("lock " + item.ID);
@@ -457,4 +460,153 @@ TEST_F(Session, ImportMergesFoldersByNameOnly) {
     EXPECT_EQ(more.Count(), 1);
     Server.Accept = false;
     EXPECT_EQ(S.ImportEntries(Db().Passwords, more), TChangeResult::ServerRefused);
+}
+
+namespace {
+
+void GiveTexts(TInfo2Item& e, const std::string& name) {
+    e.SetLogin(name + "@Login");
+    e.SetURL("https://" + name + ".example");
+    e.SetComment(name + " comment");
+}
+
+std::unique_ptr<TInfo2Item> NewEntryWithTexts(const std::string& id) {
+    auto item = NewEntry(id);
+    GiveTexts(*item, id);
+    return item;
+}
+
+// Every entry and folder of the tree and the bin that has texts has its
+// row as it is now, without bringing the index up to date, and no other row is left.
+void ExpectIndexFollowsTree(const TSession& s) {
+    const TSearchIndex& index = s.SearchIndex();
+    EXPECT_TRUE(index.Built());
+    size_t rows = 0;
+    const auto check = [&](const auto& self, const TInfo2Items& list) -> void {
+        for (const TInfo2Item& e : list) {
+            self(self, e.SubItems);
+            if (e.Login().empty() && e.URL().empty() && e.Comment().empty()) continue;
+            ++rows;
+            const std::optional<std::string_view> texts = index.Texts(e);
+            ASSERT_TRUE(texts) << e.ID;
+            EXPECT_EQ(*texts, AnsiUpperCase(e.GetLogin()) + '"' + AnsiUpperCase(e.GetURL()) + '"' +
+                                  AnsiUpperCase(e.GetComment()))
+                << e.ID;
+        }
+    };
+    check(check, s.WorkingFile()->Passwords);
+    check(check, s.WorkingFile()->TrashCan);
+    EXPECT_EQ(index.RowCount(), rows);
+}
+
+}  // namespace
+
+TEST_F(Session, TheSearchIndexFollowsEveryOperation) {
+    struct Case {
+        const char* Name;
+        void (*Do)(Session&);
+    };
+    const Case cases[] = {
+        {"add", [](Session& t) { t.S.AddEntry(t.Db().Passwords, NewEntryWithTexts("new")); }},
+        {"add a folder with an entry",
+         [](Session& t) {
+             auto folder = NewEntryWithTexts("F");
+             folder->SetIsGroup(true);
+             GiveTexts(folder->SubItems.Add(), "inside");
+             t.S.AddEntry(t.Top("A").SubItems, std::move(folder));
+         }},
+        {"add kept on a server refusal",
+         [](Session& t) {
+             t.UseServer();
+             t.Server.Accept = false;
+             t.S.AddEntry(t.Db().Passwords, NewEntryWithTexts("kept"), nullptr, true);
+         }},
+        {"add edited",
+         [](Session& t) {
+             t.S.AddEditedEntry(t.Top("A").SubItems, NewEntry("n"), [](TInfo2Item& e) { return e.SetLogin("typed"), true; });
+         }},
+        {"import",
+         [](Session& t) {
+             TInfo2Items imported;
+             TInfo2Item& a = imported.Add();
+             a.ID = "A";
+             a.SetIsGroup(true);
+             GiveTexts(a.SubItems.Add(), "merged");
+             GiveTexts(imported.Add(), "loose");
+             t.S.ImportEntries(t.Db().Passwords, imported);
+         }},
+        {"modify", [](Session& t) { t.S.ModifyEntry(t.Top("e1"), [](TInfo2Item& e) { return e.SetURL("changed"), true; }); }},
+        {"modify answering no change",
+         [](Session& t) { t.S.ModifyEntry(t.Top("e1"), [](TInfo2Item& e) { return e.SetComment("touched"), false; }); }},
+        {"modify refused by the server",
+         [](Session& t) {
+             t.UseServer();
+             t.Server.AcceptUpdate = false;
+             EXPECT_EQ(t.S.ModifyEntry(t.Top("e1"), [](TInfo2Item& e) { return e.SetLogin("refused"), true; }),
+                       TChangeResult::ServerRefused);
+             EXPECT_EQ(t.Top("e1").GetLogin(), "e1@Login");
+         }},
+        {"move", [](Session& t) { t.S.MoveEntry(t.Top("e1"), t.Top("A").SubItems); }},
+        {"delete into the bin", [](Session& t) { t.S.DeleteEntries({&t.Top("A")}); }},
+        {"delete for good", [](Session& t) { t.S.DeleteEntries({&t.Top("A"), &t.Top("e1")}, true); }},
+        {"delete and trim the bin",
+         [](Session& t) {
+             t.Db().RecycleKeepNumber = 1;
+             t.S.DeleteEntries({&t.Top("A"), &t.Top("e1")});
+         }},
+        {"drop deleted", [](Session& t) { t.S.DropDeleted({&t.Top("A"), &t.Top("e2")}); }},
+        {"empty the bin",
+         [](Session& t) {
+             t.S.DeleteEntries({&t.Top("A"), &t.Top("e1")});
+             t.S.EmptyRecycleBin();
+         }},
+        {"restore",
+         [](Session& t) {
+             t.S.DeleteEntries({&t.Top("A"), &t.Top("e1")});
+             t.S.RestoreAll();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        S.CurrentFile() = TCurFile{};
+        S.SetServer(nullptr);
+        Server.Accept = Server.AcceptUpdate = true;
+        SetUp();
+        GiveTexts(Top("A"), "A");
+        GiveTexts(InA("a1"), "a1");
+        GiveTexts(Top("e1"), "e1");
+        GiveTexts(Top("e2"), "e2");
+        S.PrepareSearchIndex();
+        ASSERT_EQ(S.SearchIndex().RowCount(), 4u);
+        c.Do(*this);
+        ExpectIndexFollowsTree(S);
+    }
+}
+
+TEST_F(Session, TheSearchIndexIsWipedWhenTheDatabaseGoesOrLocks) {
+    struct Case {
+        const char* Name;
+        void (*Do)(Session&);
+    };
+    const Case cases[] = {
+        {"lock", [](Session& t) { t.S.SetLocked(true); }},
+        {"close", [](Session& t) { t.S.Close(); }},
+        {"release", [](Session& t) { (void)t.S.Release(); }},
+        {"open another", [](Session& t) { t.S.Open(std::make_unique<TPassFile>()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        GiveTexts(Top("e1"), "e1");
+        ASSERT_GT(S.PrepareSearchIndex().TextBytes(), 0u);
+        c.Do(*this);
+        EXPECT_FALSE(S.SearchIndex().Built());
+        EXPECT_EQ(S.SearchIndex().RowCount(), 0u);
+        EXPECT_EQ(S.SearchIndex().TextBytes(), 0u);
+    }
+    // Unlocked and searched again, it is built anew.
+    S.SetLocked(false);
+    S.Open(std::make_unique<TPassFile>());
+    GiveTexts(Db().Passwords.Add(), "again");
+    EXPECT_EQ(S.PrepareSearchIndex().RowCount(), 1u);
 }

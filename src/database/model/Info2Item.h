@@ -89,6 +89,10 @@ public:
     void SetStoredURL(std::string_view stored, TTextArena* arena = nullptr) { FURL.Assign(stored, arena); }
     std::string_view Comment() const { return FComment.view(); }
     void SetStoredComment(std::string_view stored, TTextArena* arena = nullptr) { FComment.Assign(stored, arena); }
+    // The stored user name, address and comment as held (a copy shares the bytes).
+    const TArenaText& StoredLoginText() const { return FLogin; }
+    const TArenaText& StoredURLText() const { return FURL; }
+    const TArenaText& StoredCommentText() const { return FComment; }
     int Importance = 1;    // 0 high, 1 medium, 2 low
     std::string Template;  // the auto-complete sequence
     TPswFields Fields;

@@ -2,11 +2,13 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "base/SecureMemory.h"
 #include "base/StrUtils.h"
 #include "database/crypto/StringCrypt.h"
 #include "database/model/Info2Item.h"
+#include "database/model/SearchIndex.h"
 
 namespace nv {
 
@@ -39,23 +41,93 @@ std::optional<double> ToDays(std::string_view s) {
     if (!TryStrToFloatAny(s, v) || !std::isfinite(v)) return std::nullopt;
     return v;
 }
+
+bool IsAscii(std::string_view s) {
+    uint64_t any = 0;
+    size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        uint64_t w;
+        std::memcpy(&w, s.data() + i, 8);
+        any |= w;
+    }
+    for (; i < s.size(); ++i) any |= static_cast<unsigned char>(s[i]);
+    return (any & 0x8080808080808080ull) == 0;
+}
+
+char AsciiUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+}
+
+// upper (not empty, upper-cased ASCII) in the ASCII text, its case ignored:
+// the same as a search in the upper-cased text, without making it.
+bool AsciiFind(std::string_view text, std::string_view upper) {
+    const size_t n = upper.size();
+    if (n > text.size()) return false;
+    const char first = upper[0];
+    const char firstLower = first >= 'A' && first <= 'Z' ? static_cast<char>(first + 32) : first;
+    const char* const last = text.data() + (text.size() - n);
+    for (const char* p = text.data(); p <= last; ++p) {
+        if (*p != first && *p != firstLower) continue;
+        size_t k = 1;
+        while (k < n && AsciiUpper(p[k]) == upper[k]) ++k;
+        if (k == n) return true;
+    }
+    return false;
+}
+
+// upper (not empty) in the folded text. Sixteen places at a time are tested
+// for the first and the last byte of upper; only where both agree are the
+// bytes between compared.
+bool FoldedFind(std::string_view folded, std::string_view upper) {
+    const size_t n = upper.size();
+    if (n > folded.size()) return false;
+    const char* const s = folded.data();
+    if (n == 1) return std::memchr(s, upper[0], folded.size()) != nullptr;
+    const size_t starts = folded.size() - n + 1;
+    const char* const middle = upper.data() + 1;
+    const size_t middleSize = n - 2;
+    using TBytes16 = uint8_t __attribute__((vector_size(16)));
+    TBytes16 first = {}, last = {};
+    first += static_cast<uint8_t>(upper[0]);
+    last += static_cast<uint8_t>(upper[n - 1]);
+    size_t i = 0;
+    for (; i + 16 <= starts; i += 16) {
+        TBytes16 a, b;
+        std::memcpy(&a, s + i, 16);
+        std::memcpy(&b, s + i + n - 1, 16);
+        const auto both = (a == first) & (b == last);
+        uint64_t half[2];
+        std::memcpy(half, &both, 16);
+        // One bit per place where both agree.
+        for (int h = 0; h < 2; ++h)
+            for (uint64_t m = half[h] & 0x0101010101010101ull; m; m &= m - 1) {
+                const size_t at = i + static_cast<size_t>(h * 8 + __builtin_ctzll(m) / 8);
+                if (std::memcmp(s + at + 1, middle, middleSize) == 0) return true;
+            }
+    }
+    for (; i < starts; ++i)
+        if (s[i] == upper[0] && s[i + n - 1] == upper[n - 1] && std::memcmp(s + i + 1, middle, middleSize) == 0)
+            return true;
+    return false;
+}
 }  // namespace
 
-// The entry's searched texts, decrypted and upper-cased when first asked
-// for, within one IsMatch call only; wiped afterwards. They live in buffers
-// of the thread that keep their capacity, so that a walk over many entries
-// allocates nothing per entry.
+// The entry's searched texts, within one IsMatch call only. Plain ASCII
+// texts are compared where they are; the others are decrypted and
+// upper-cased when first asked for, unless the index holds them, in buffers
+// of the thread that keep their capacity (a walk over many entries
+// allocates nothing per entry) and are wiped afterwards.
 class TSearchEntryEngine::TEntryTexts {
 public:
     // The plain texts come first: a match there spares the decryption.
     enum TText { tID, tCategory, tTags, tLogin, tURL, tComment, tInfoText, tCount };
 
-    explicit TEntryTexts(const TInfo2Item& entry) : FEntry(entry), FTexts(Buffers()) {}
+    TEntryTexts(const TInfo2Item& entry, const TSearchIndex* index) : FEntry(entry), FIndex(index) {}
     ~TEntryTexts() {
         for (int i = 0; i < tCount; ++i)
             if (FDone & (1u << i)) {
-                SecureZero(FTexts[i].data(), FTexts[i].size());
-                FTexts[i].clear();
+                SecureZero(FBuffers[i].data(), FBuffers[i].size());
+                FBuffers[i].clear();
             }
     }
     TEntryTexts(const TEntryTexts&) = delete;
@@ -63,12 +135,35 @@ public:
 
     const TInfo2Item& Entry() const { return FEntry; }
 
-    bool Contains(TText which, std::string_view upperValue) {
-        if (!(FDone & (1u << which))) {
-            FDone |= 1u << which;
-            Fold(which, FTexts[which]);
+    bool Contains(TText which, const TQTerm& term) {
+        const unsigned bit = 1u << which;
+        if (which <= tTags && !(FDone & bit)) {
+            const std::string_view plain = Plain(which);
+            if (FAscii & bit) return term.FAsciiUpper && AsciiFind(plain, term.FUpper);
+            if (!(FNotAscii & bit)) {
+                if (IsAscii(plain)) {
+                    FAscii |= bit;
+                    return term.FAsciiUpper && AsciiFind(plain, term.FUpper);
+                }
+                FNotAscii |= bit;
+            }
         }
-        return std::string_view(FTexts[which]).find(upperValue) != std::string_view::npos;
+        if (!FBuffers) FBuffers = Buffers();
+        TSecureString& text = FBuffers[which];
+        if (!(FDone & bit)) {
+            FDone |= bit;
+            Fold(which, text);
+        }
+        return FoldedFind(text, term.FUpper);
+    }
+
+    // The folded user name, address and comment from the index, or nullopt.
+    const std::optional<std::string_view>& Indexed() {
+        if (!FLooked) {
+            FLooked = true;
+            if (FIndex) FIndexed = FIndex->Texts(FEntry);
+        }
+        return FIndexed;
     }
 
 private:
@@ -77,11 +172,19 @@ private:
         return buffers;
     }
 
+    std::string_view Plain(TText which) const {
+        switch (which) {
+            case tID: return FEntry.ID;
+            case tCategory: return FEntry.Category;
+            default: return FEntry.Tags();
+        }
+    }
+
     void Fold(TText which, TSecureString& text) const {
         switch (which) {
-            case tID: text.assign(FEntry.ID); break;
-            case tCategory: text.assign(FEntry.Category); break;
-            case tTags: text.assign(FEntry.Tags()); break;
+            case tID:
+            case tCategory:
+            case tTags: text.assign(Plain(which)); break;
             case tLogin: DecryptStringInto(FEntry.Login(), text); break;
             case tURL: DecryptStringInto(FEntry.URL(), text); break;
             case tComment: DecryptStringInto(FEntry.Comment(), text); break;
@@ -93,15 +196,17 @@ private:
             }
             case tCount: break;
         }
-        if (AsciiUpperCaseInPlace(text.data(), text.size())) return;
-        std::string upper = AnsiUpperCase(text);
-        text.assign(upper);
-        SecureClear(upper);
+        FoldSearchText(text);
     }
 
     const TInfo2Item& FEntry;
-    TSecureString* FTexts;
-    unsigned FDone = 0;
+    const TSearchIndex* FIndex;
+    TSecureString* FBuffers = nullptr;  // the thread's, once one is needed
+    std::optional<std::string_view> FIndexed;
+    bool FLooked = false;
+    unsigned FDone = 0;      // folded into its buffer
+    unsigned FAscii = 0;     // plain and all ASCII
+    unsigned FNotAscii = 0;  // plain with other characters
 };
 
 TSearchEntryEngine::TSearchEntryEngine(std::string_view query, std::string_view userDateFormat)
@@ -194,6 +299,7 @@ void TSearchEntryEngine::Prepare(TQTerm& term) const {
         case qtText:
         case qtType:
             term.FUpper = AnsiUpperCase(term.FData1);
+            term.FAsciiUpper = IsAscii(term.FUpper);
             break;
         case qtCDate:
         case qtEDate:
@@ -222,16 +328,18 @@ std::optional<bool> TSearchEntryEngine::Evaluate(const TQTerm& term, TEntryTexts
     };
     switch (term.FQType) {
         case qtText: {
-            const std::string& v = term.FUpper;
-            if (v.empty()) return false;
+            if (term.FUpper.empty()) return false;
             using T = TEntryTexts;
             if (!e.IsGroup() && e.InfoClass() == icInformation) {
-                if (texts.Contains(T::tID, v) || texts.Contains(T::tCategory, v)) return true;
+                if (texts.Contains(T::tID, term) || texts.Contains(T::tCategory, term)) return true;
                 if (e.Fields.Count() == 0) return std::nullopt;
-                return texts.Contains(T::tInfoText, v);
+                return texts.Contains(T::tInfoText, term);
             }
-            for (T::TText t : {T::tID, T::tCategory, T::tTags, T::tLogin, T::tURL, T::tComment})
-                if (texts.Contains(t, v)) return true;
+            for (T::TText t : {T::tID, T::tCategory, T::tTags})
+                if (texts.Contains(t, term)) return true;
+            if (const std::optional<std::string_view>& joined = texts.Indexed()) return FoldedFind(*joined, term.FUpper);
+            for (T::TText t : {T::tLogin, T::tURL, T::tComment})
+                if (texts.Contains(t, term)) return true;
             return false;
         }
         case qtCDate: return compare(e.CDate());
@@ -259,10 +367,10 @@ bool TSearchEntryEngine::Value(const TQTerm& term, TEntryTexts& texts) const {
 // evaluated further.
 bool TSearchEntryEngine::IsMatch(const TInfo2Item& entry) const {
     if (FQTerms.empty()) return false;
-    TEntryTexts texts(entry);
+    TEntryTexts texts(entry, FIndex);
     // The protected texts lie apart from the entry: asking for all of them
     // at once overlaps the waits for memory.
-    if (FHasTextTerm && !entry.IsGroup())
+    if (FHasTextTerm && !FIndex && !entry.IsGroup())
         for (const std::string_view t : {entry.Login(), entry.URL(), entry.Comment()})
             if (!t.empty()) {
                 __builtin_prefetch(t.data());

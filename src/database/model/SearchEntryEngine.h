@@ -18,6 +18,7 @@
 namespace nv {
 
 class TInfo2Item;
+class TSearchIndex;
 
 // The date format values are read in when the caller gives none.
 inline constexpr std::string_view kProgramDateFormat = "dd.mm.yyyy";
@@ -39,6 +40,7 @@ public:
         friend class TSearchEntryEngine;
         // The values as the term compares them, worked out once per query.
         std::string FUpper;
+        bool FAsciiUpper = true;  // FUpper is all ASCII
         std::optional<double> FLow, FHigh;
     };
 
@@ -50,6 +52,9 @@ public:
     // Replaces the terms by those of the query.
     void Parse(std::string_view query);
     bool IsMatch(const TInfo2Item& entry) const;
+    // The user names, addresses and comments are read from the index where
+    // it holds an up-to-date row (the results stay the same); null for none.
+    void UseIndex(const TSearchIndex* index) { FIndex = index; }
 
     const std::vector<TQTerm>& Terms() const { return FQTerms; }
 
@@ -62,6 +67,7 @@ private:
     bool Value(const TQTerm& term, TEntryTexts& texts) const;
 
     std::vector<TQTerm> FQTerms;
+    const TSearchIndex* FIndex = nullptr;
     bool FHasTextTerm = false;
     std::string FUserDateFormat;
 };
