@@ -13,6 +13,7 @@
 #include <QSocketNotifier>
 
 #include <atomic>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -151,7 +152,9 @@ void ReleaseProgramHooks() {
 }
 
 int RunNorvane(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::error_code error;
+    const std::vector<std::string> args =
+        StartArguments(std::vector<std::string>(argv + 1, argv + argc), std::filesystem::current_path(error).string());
     // The log first; the rest of the context once this start is the program's instance.
     TApplicationContext context;
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "base/Log.h"
@@ -67,6 +68,15 @@ bool AcquireOrHandOver(ISingleInstance& instance, const std::vector<std::string>
     if (auto message = PlanHandOver(args, fileExists); message && !instance.Send(*message))
         nvWarning(lcPlatform) << "another instance holds the lock but took nothing over";
     return false;
+}
+
+std::vector<std::string> StartArguments(std::vector<std::string> args, const std::string& folder) {
+    if (args.empty() || args[0].empty() || args[0][0] == '/' || args[0][0] == '-' ||
+        args[0].find("://") != std::string::npos)
+        return args;
+    const std::string path = (std::filesystem::path(folder) / args[0]).lexically_normal().string();
+    if (ExistingFile(path)) args[0] = path;
+    return args;
 }
 
 uint32_t StartDelayMs(const std::vector<std::string>& args) {

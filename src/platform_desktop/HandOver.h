@@ -48,6 +48,11 @@ std::optional<THandOverMessage> PlanHandOver(const std::vector<std::string>& arg
 // An existing file, links followed (a folder is none).
 bool ExistingFile(const std::string& path);
 
+// The start's arguments with a relative first argument that names an existing
+// file (from the folder) made absolute: the running instance, the recent
+// files and the title must not read it against another folder.
+std::vector<std::string> StartArguments(std::vector<std::string> args, const std::string& folder);
+
 // The wait of "-delay N" in milliseconds: N seconds for 1 <= N <= 59, else 0.
 uint32_t StartDelayMs(const std::vector<std::string>& args);
 // Waits in 100 ms steps, each through pause (a sleep when empty); false when

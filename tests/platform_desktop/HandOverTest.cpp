@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 
 #include "QtWait.h"
@@ -74,6 +75,27 @@ TEST(PlanHandOver, ArgumentsToMessages) {
     std::string longest = "dav://" + std::string(505, 'x');
     EXPECT_EQ(Plan({longest})->Kind, THandOverMessage::hkCopyData);
     EXPECT_EQ(Plan({longest + "€"})->Kind, THandOverMessage::hkRemoteCommand);
+}
+
+TEST(StartArguments, ARelativeFileBecomesAbsolute) {
+    char pattern[] = "/tmp/nv-startargs-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    nv::test::WriteFileText(dir + "/db.pswd", "x");
+    const struct {
+        std::vector<std::string> In, Out;
+    } cases[] = {
+        {{"db.pswd", "-entry:x"}, {dir + "/db.pswd", "-entry:x"}},
+        {{"./sub/../db.pswd"}, {dir + "/db.pswd"}},
+        {{"missing.pswd"}, {"missing.pswd"}},
+        {{"-lock"}, {"-lock"}},
+        {{"https://host/db.pswd"}, {"https://host/db.pswd"}},
+        {{dir + "/db.pswd"}, {dir + "/db.pswd"}},
+        {{}, {}},
+    };
+    std::filesystem::create_directory(dir + "/sub");
+    for (const auto& c : cases) EXPECT_EQ(StartArguments(c.In, dir), c.Out);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(StartDelay, OnlyOneToFiftyNineSeconds) {
