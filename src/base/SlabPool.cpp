@@ -131,6 +131,8 @@ TSlabPool::TBlock* TSlabPool::NewBlock() {
             FRunNext += kBlockSize;
         } else {
             b = static_cast<TBlock*>(MapAligned(kBlockSize));
+            // A load that expects more fills the block: its pages are made at once.
+            if (TLoadOutlook::Expected(FUse, FMade) >= kBlockSize) ::madvise(b, kBlockSize, MADV_POPULATE_WRITE);
         }
     }
     b->Prev = nullptr;

@@ -157,7 +157,16 @@ TBlock* TTextArena::Room(size_t n) {
     }
     size_t size = FNextSize;
     const bool huge = expected >= kHugeBlock;
-    if (expected && !huge) size = std::clamp(expected + n + sizeof(TBlock), size_t{64} << 10, kHugeBlock);
+    if (expected && !huge) {
+        // Mapped with its pages made at once: the load expects to fill it.
+        size = std::clamp(expected + n + sizeof(TBlock), size_t{64} << 10, kHugeBlock) & ~size_t{4095};
+        void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (p != MAP_FAILED) {
+            FBlock = MadeBlock(p, size - sizeof(TBlock), size);
+            FMade += size;
+            return FBlock;
+        }
+    }
     FBlock = NewBlock(size - sizeof(TBlock), huge);
     FMade += huge ? kHugeBlock : size;
     // Without an outlook the blocks grow towards a megabyte, on normal pages.

@@ -973,14 +973,16 @@ public:
             b &= ~(page - 1);
             if (a < b) madvise(reinterpret_cast<void*>(a), b - a, MADV_DONTNEED);
         };
+        bool donating = false;
         if (from > FKeepFrom && FLazy) {
             // Whole blocks read already go to the load's pools, which need
-            // no new pages for them then.
+            // no new pages for them then; the rest waits for its block.
             constexpr size_t kBlock = TLoadOutlook::kDonatedBlock;
             const size_t upto = from & ~(kBlock - 1);
-            if (upto > FDonatedTo && TLoadOutlook::Donate(FData + FDonatedTo, upto - FDonatedTo)) FDonatedTo = upto;
+            donating = upto <= FDonatedTo || TLoadOutlook::Donate(FData + FDonatedTo, upto - FDonatedTo);
+            if (donating) FDonatedTo = std::max(FDonatedTo, upto);
         }
-        if (from > FKeepFrom) release(base + std::max(FKeepFrom, FDonatedTo), base + from);
+        if (from > FKeepFrom && !donating) release(base + std::max(FKeepFrom, FDonatedTo), base + from);
         if (to < FKeepTo) release(base + to + page - 1, base + FSize);
         FKeepFrom = from;
         FKeepTo = to;
