@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <atomic>
 #include <iterator>
 #include <cstdint>
@@ -45,6 +46,10 @@ bool TLoadOutlook::Donate(void* p, size_t bytes) noexcept {
     return true;
 }
 
+bool TLoadOutlook::Donating() noexcept {
+    return tOutlook && tOutlook->FDonatedCount > 0;
+}
+
 void* TLoadOutlook::TakeDonated() noexcept {
     TLoadOutlook* o = tOutlook;
     if (!o) return nullptr;
@@ -57,6 +62,10 @@ void* TLoadOutlook::TakeDonated() noexcept {
         }
     }
     return nullptr;
+}
+
+TLoadOutlook* TLoadOutlook::Current() noexcept {
+    return tOutlook;
 }
 
 void TLoadOutlook::Update(size_t done, size_t left) noexcept {
@@ -113,6 +122,7 @@ void* MapAligned(size_t size) {
 }  // namespace
 
 TSlabPool::TBlock* TSlabPool::NewBlock() {
+    const size_t expected = TLoadOutlook::Expected(FUse, FMade);
     TBlock* b;
     if (FSpare) {
         b = FSpare;
@@ -120,8 +130,9 @@ TSlabPool::TBlock* TSlabPool::NewBlock() {
     } else if (void* donated = TLoadOutlook::TakeDonated()) {
         b = static_cast<TBlock*>(donated);
     } else {
-        if (FRunNext == FRunEnd && TLoadOutlook::Expected(FUse, FMade) >= kRunSize) {
-            // A run of blocks on huge pages, handed out one by one.
+        // A run of blocks on huge pages, handed out one by one; not while
+        // the load passes pages on, which would leave most of a run unused.
+        if (FRunNext == FRunEnd && expected >= kRunSize && !TLoadOutlook::Donating()) {
             FRunNext = static_cast<char*>(MapAligned(kRunSize));
             FRunEnd = FRunNext + kRunSize;
             ::madvise(FRunNext, kRunSize, MADV_HUGEPAGE);
@@ -131,8 +142,9 @@ TSlabPool::TBlock* TSlabPool::NewBlock() {
             FRunNext += kBlockSize;
         } else {
             b = static_cast<TBlock*>(MapAligned(kBlockSize));
-            // A load that expects more fills the block: its pages are made at once.
-            if (TLoadOutlook::Expected(FUse, FMade) >= kBlockSize) ::madvise(b, kBlockSize, MADV_POPULATE_WRITE);
+            // As much of it as a load expects to fill is made at once.
+            const size_t fill = std::min(kBlockSize, (expected + kHeader + 4095) & ~size_t{4095});
+            if (expected) ::madvise(b, fill, MADV_POPULATE_WRITE);
         }
     }
     b->Prev = nullptr;

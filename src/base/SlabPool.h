@@ -23,6 +23,8 @@ public:
     TLoadOutlook& operator=(const TLoadOutlook&) = delete;
 
     void Update(size_t done, size_t left) noexcept;
+    // The load installed on this thread, or nullptr.
+    static TLoadOutlook* Current() noexcept;
 
     // A user's record of the load it serves: its own use since the load began.
     struct TUse {
@@ -42,6 +44,8 @@ public:
     static bool Donate(void* p, size_t bytes) noexcept;
     // One donated block, or nullptr.
     static void* TakeDonated() noexcept;
+    // Whether the load on this thread passes pages on: more may come then.
+    static bool Donating() noexcept;
 
 private:
     TLoadOutlook* FOuter;

@@ -156,7 +156,7 @@ TBlock* TTextArena::Room(size_t n) {
         return FBlock;
     }
     size_t size = FNextSize;
-    const bool huge = expected >= kHugeBlock;
+    const bool huge = expected >= kHugeBlock && !TLoadOutlook::Donating();
     if (expected && !huge) {
         // Mapped with its pages made at once: the load expects to fill it.
         size = std::clamp(expected + n + sizeof(TBlock), size_t{64} << 10, kHugeBlock) & ~size_t{4095};

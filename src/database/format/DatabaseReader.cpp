@@ -13,6 +13,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -671,7 +672,8 @@ TStreamResult TInnerReader::ReadStream(TTextSource& source, size_t sizeHint) {
     // An entry takes a kilobyte of text or so: a table too small grows, one too large stays.
     FDb.Passwords.ReserveIndex(static_cast<int>(std::min<size_t>(sizeHint / 1024, 1 << 24)));
     // The entries' blocks are sized by how much of the text is still to come.
-    TLoadOutlook outlook;
+    std::optional<TLoadOutlook> own;
+    TLoadOutlook& outlook = TLoadOutlook::Current() ? *TLoadOutlook::Current() : own.emplace();
     size_t dropped = 0;  // text bytes read and gone from the window
     auto updateOutlook = [&]() {
         const size_t at = r.Resume();
@@ -986,6 +988,25 @@ public:
         if (to < FKeepTo) release(base + to + page - 1, base + FSize);
         FKeepFrom = from;
         FKeepTo = to;
+    }
+    // Like Free, but the whole blocks of the kept bytes, wiped, go to the
+    // load on this thread (TLoadOutlook), whose pools need no new pages then.
+    void GiveToLoad() noexcept {
+        if (!FData || !FMapped) return Free();
+        SecureZero(FData + FKeepFrom, FKeepTo - FKeepFrom);
+        constexpr uintptr_t kBlock = TLoadOutlook::kDonatedBlock;
+        const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+        const uintptr_t base = reinterpret_cast<uintptr_t>(FData);
+        const uintptr_t end = (base + FSize + page - 1) & ~(page - 1);
+        const uintptr_t a = (base + FKeepFrom + kBlock - 1) & ~(kBlock - 1), b = (base + FKeepTo) & ~(kBlock - 1);
+        if (a < b && TLoadOutlook::Donate(reinterpret_cast<void*>(a), b - a)) {
+            if (a > base) munmap(FData, a - base);
+            if (end > b) munmap(reinterpret_cast<void*>(b), end - b);
+        } else {
+            munmap(FData, FSize);
+        }
+        FData = nullptr;
+        FSize = FKeepFrom = FKeepTo = 0;
     }
     void Free() noexcept {
         if (!FData) return;
@@ -1396,10 +1417,12 @@ void ReadDocument(TStream& stream, const TKey256& key, TPassFile& db, bool ansiI
             SecureZero(text);
             read = TInnerReader(db, true).ReadStream(converted, sizeHint);
         } else if (db.Compressed) {
+            // The pages done with go to the entries' pools.
+            TLoadOutlook outlook;
             // A wrong key needs no attempt: the stream says so at once.
             std::unique_ptr<TWholeInflatedText> whole = keyRight ? TWholeInflatedText::Inflate(plain) : nullptr;
             if (whole) {
-                bytes->Free();
+                bytes->GiveToLoad();
                 read = TInnerReader(db, true).ReadStream(*whole, sizeHint);
             } else {
                 TInflatedText source(std::move(bytes), plain);
