@@ -217,28 +217,39 @@ constexpr const char* kEntryElementNames[eEntryElementCount] = {
     "hitems",
 };
 
-// Element names are matched without regard to ASCII case; the names are
-// looked up among those of the same length.
+bool SameAsciiName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const char x = (a[i] >= 'A' && a[i] <= 'Z') ? static_cast<char>(a[i] + 32) : a[i];
+        const char y = (b[i] >= 'A' && b[i] <= 'Z') ? static_cast<char>(b[i] + 32) : b[i];
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// Element names are matched without regard to ASCII case, through a small
+// table by length and three of their letters.
 int EntryElementId(std::string_view name) {
-    constexpr size_t kMaxName = 24;
-    struct TByLength {
-        std::vector<std::pair<std::string_view, int>> Names[kMaxName + 1];
-        TByLength() {
+    struct TTable {
+        static size_t Slot(std::string_view n) noexcept {
+            const auto lower = [](char c) { return static_cast<size_t>(static_cast<unsigned char>(c) | 0x20); };
+            return (n.size() * 131 + lower(n[0]) * 31 + lower(n[n.size() / 2]) * 7 + lower(n.back())) & 255;
+        }
+        uint8_t Ids[256] = {};  // id + 1; 0 is free
+        TTable() {
             for (int i = 0; i < eEntryElementCount; ++i) {
-                const std::string_view n = kEntryElementNames[i];
-                Names[n.size()].emplace_back(n, i);
+                size_t at = Slot(kEntryElementNames[i]);
+                while (Ids[at]) at = (at + 1) & 255;
+                Ids[at] = static_cast<uint8_t>(i + 1);
             }
         }
     };
-    static const TByLength table;
-    if (name.size() > kMaxName) return -1;
-    char lower[kMaxName];
-    for (size_t i = 0; i < name.size(); ++i) {
-        const char c = name[i];
-        lower[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+    static const TTable table;
+    if (name.empty()) return -1;
+    for (size_t at = TTable::Slot(name); table.Ids[at]; at = (at + 1) & 255) {
+        const int id = table.Ids[at] - 1;
+        if (SameAsciiName(name, kEntryElementNames[id])) return id;
     }
-    for (const auto& [candidate, id] : table.Names[name.size()])
-        if (std::memcmp(candidate.data(), lower, name.size()) == 0) return id;
     return -1;
 }
 
@@ -286,15 +297,6 @@ bool IsNestedElement(int id) {
     return id == eUrls || id == eCustomFields || id == eTans || id == eAttachments || id == eHItems;
 }
 
-bool SameAsciiName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        const char x = (a[i] >= 'A' && a[i] <= 'Z') ? static_cast<char>(a[i] + 32) : a[i];
-        const char y = (b[i] >= 'A' && b[i] <= 'Z') ? static_cast<char>(b[i] + 32) : b[i];
-        if (x != y) return false;
-    }
-    return true;
-}
 
 class TInnerReader {
 public:
