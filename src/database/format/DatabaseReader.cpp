@@ -169,7 +169,7 @@ enum TEntryElement : int {
     eEntryElementCount
 };
 
-constexpr const char* kEntryElementNames[eEntryElementCount] = {
+constexpr std::string_view kEntryElementNames[eEntryElementCount] = {
     "description",
     "type",
     "password",
