@@ -1435,6 +1435,7 @@ void ReadDocument(TStream& stream, const TKey256& key, TPassFile& db, bool ansiI
                 // already, so the file is read again, its text converted.
                 db.Passwords.Clear();
                 db.TrashCan.Clear();
+                whole.reset();
                 stream.SetPosition(start);
                 ReadDocument(stream, key, db, true);
                 return;
