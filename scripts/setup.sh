@@ -6,7 +6,7 @@ packages=(
     build-essential cmake ninja-build pkg-config git ccache
     clang libclang-rt-14-dev lld
     libgtest-dev libgmock-dev libbenchmark-dev
-    libssl-dev zlib1g-dev libzip-dev nlohmann-json3-dev libxml2-dev libpcre2-dev libcurl4-openssl-dev
+    libssl-dev zlib1g-dev libdeflate-dev libzip-dev nlohmann-json3-dev libxml2-dev libpcre2-dev libcurl4-openssl-dev
     qt6-base-dev qt6-svg-dev qt6-websockets-dev qt6-multimedia-dev qt6-pdf-dev qt6-webengine-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
     libgl-dev xvfb xauth dbus fonts-dejavu-core
     libpodofo-dev poppler-utils

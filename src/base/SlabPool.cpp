@@ -2,6 +2,9 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
+#include <atomic>
+#include <iterator>
 #include <cstdint>
 #include <new>
 
@@ -10,9 +13,81 @@
 
 namespace nv {
 
+// ---------------------------------------------------------------- outlook
+
 namespace {
 
-constexpr size_t kBlockSize = size_t{2} << 20;
+thread_local TLoadOutlook* tOutlook = nullptr;
+std::atomic<uint64_t> gLoads{0};
+
+}  // namespace
+
+TLoadOutlook::TLoadOutlook() noexcept : FOuter(tOutlook), FLoad(gLoads.fetch_add(1) + 1) {
+    tOutlook = this;
+}
+
+TLoadOutlook::~TLoadOutlook() {
+    tOutlook = FOuter;
+    for (int i = 0; i < FDonatedCount; ++i)
+        if (FDonated[i].To > FDonated[i].From)
+            ::munmap(FDonated[i].From, static_cast<size_t>(FDonated[i].To - FDonated[i].From));
+}
+
+bool TLoadOutlook::Donate(void* p, size_t bytes) noexcept {
+    TLoadOutlook* o = tOutlook;
+    if (!o || bytes == 0) return false;
+    char* from = static_cast<char*>(p);
+    if (o->FDonatedCount && o->FDonated[o->FDonatedCount - 1].To == from) {
+        o->FDonated[o->FDonatedCount - 1].To += bytes;
+        return true;
+    }
+    if (o->FDonatedCount == static_cast<int>(std::size(o->FDonated))) return false;
+    o->FDonated[o->FDonatedCount++] = {from, from + bytes};
+    return true;
+}
+
+bool TLoadOutlook::Donating() noexcept {
+    return tOutlook && tOutlook->FDonatedCount > 0;
+}
+
+void* TLoadOutlook::TakeDonated() noexcept {
+    TLoadOutlook* o = tOutlook;
+    if (!o) return nullptr;
+    for (int i = 0; i < o->FDonatedCount; ++i) {
+        TRange& r = o->FDonated[i];
+        if (r.To - r.From >= static_cast<std::ptrdiff_t>(kDonatedBlock)) {
+            void* p = r.From;
+            r.From += kDonatedBlock;
+            return p;
+        }
+    }
+    return nullptr;
+}
+
+TLoadOutlook* TLoadOutlook::Current() noexcept {
+    return tOutlook;
+}
+
+void TLoadOutlook::Update(size_t done, size_t left) noexcept {
+    FFactor = done ? static_cast<double>(left) / static_cast<double>(done) : 0;
+}
+
+size_t TLoadOutlook::Expected(TUse& use, size_t made) noexcept {
+    const TLoadOutlook* o = tOutlook;
+    if (!o) return 0;
+    if (use.Load != o->FLoad) {
+        use.Load = o->FLoad;
+        use.Start = made;
+    }
+    return static_cast<size_t>(static_cast<double>(made - use.Start) * o->FFactor);
+}
+
+// ---------------------------------------------------------------- pool
+
+namespace {
+
+constexpr size_t kBlockSize = TLoadOutlook::kDonatedBlock;
+constexpr size_t kRunSize = size_t{2} << 20;  // a huge page
 
 }  // namespace
 
@@ -31,30 +106,46 @@ namespace {
 
 constexpr size_t kHeader = (sizeof(TSlabPool::TBlock) + 63) & ~size_t{63};
 
-
-void* MapBlock() {
-    // Twice the size, then trimmed to an aligned block.
-    void* raw = ::mmap(nullptr, 2 * kBlockSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+// A mapping of size bytes aligned to its size.
+void* MapAligned(size_t size) {
+    // Twice the size, then trimmed.
+    void* raw = ::mmap(nullptr, 2 * size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED) throw std::bad_alloc();
     const auto start = reinterpret_cast<uintptr_t>(raw);
-    const uintptr_t aligned = (start + kBlockSize - 1) & ~(kBlockSize - 1);
+    const uintptr_t aligned = (start + size - 1) & ~(size - 1);
     if (aligned > start) ::munmap(raw, aligned - start);
-    const uintptr_t tail = aligned + kBlockSize;
-    if (start + 2 * kBlockSize > tail) ::munmap(reinterpret_cast<void*>(tail), start + 2 * kBlockSize - tail);
-    void* block = reinterpret_cast<void*>(aligned);
-    ::madvise(block, kBlockSize, MADV_HUGEPAGE);
-    return block;
+    const uintptr_t tail = aligned + size;
+    if (start + 2 * size > tail) ::munmap(reinterpret_cast<void*>(tail), start + 2 * size - tail);
+    return reinterpret_cast<void*>(aligned);
 }
 
 }  // namespace
 
 TSlabPool::TBlock* TSlabPool::NewBlock() {
+    const size_t expected = TLoadOutlook::Expected(FUse, FMade);
     TBlock* b;
     if (FSpare) {
         b = FSpare;
         FSpare = nullptr;
+    } else if (void* donated = TLoadOutlook::TakeDonated()) {
+        b = static_cast<TBlock*>(donated);
     } else {
-        b = static_cast<TBlock*>(MapBlock());
+        // A run of blocks on huge pages, handed out one by one; not while
+        // the load passes pages on, which would leave most of a run unused.
+        if (FRunNext == FRunEnd && expected >= kRunSize && !TLoadOutlook::Donating()) {
+            FRunNext = static_cast<char*>(MapAligned(kRunSize));
+            FRunEnd = FRunNext + kRunSize;
+            ::madvise(FRunNext, kRunSize, MADV_HUGEPAGE);
+        }
+        if (FRunNext != FRunEnd) {
+            b = reinterpret_cast<TBlock*>(FRunNext);
+            FRunNext += kBlockSize;
+        } else {
+            b = static_cast<TBlock*>(MapAligned(kBlockSize));
+            // As much of it as a load expects to fill is made at once.
+            const size_t fill = std::min(kBlockSize, (expected + kHeader + 4095) & ~size_t{4095});
+            if (expected) ::madvise(b, fill, MADV_POPULATE_WRITE);
+        }
     }
     b->Prev = nullptr;
     b->Next = FPartial;
@@ -92,6 +183,7 @@ void* TSlabPool::Allocate(size_t size) {
         b->Fresh += FSize;
     }
     ++b->Used;
+    FMade += FSize;
     if (!b->FreeSlots && b->Fresh == b->End) Unlink(b);
     return p;
 }

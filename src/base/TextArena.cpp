@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -14,7 +15,7 @@ namespace nv {
 
 struct TArenaText::TBlock {
     std::atomic<uint32_t> Refs;
-    bool Mapped;
+    size_t MapSize;   // 0: on the heap
     size_t Capacity;  // bytes after the header
     size_t Used;
     char* Bytes() { return reinterpret_cast<char*>(this + 1); }
@@ -29,8 +30,16 @@ constexpr size_t kHugeBlock = size_t{2} << 20;
 constexpr size_t kLongText = 4096;
 
 
-// The largest blocks are huge-page aligned mappings: a large load touches
-// few pages.
+TBlock* MadeBlock(void* p, size_t capacity, size_t mapSize) {
+    auto* b = new (p) TBlock;
+    b->Refs.store(1, std::memory_order_relaxed);
+    b->MapSize = mapSize;
+    b->Capacity = capacity;
+    b->Used = 0;
+    return b;
+}
+
+// Blocks of a large load are huge-page aligned mappings: it touches few pages.
 TBlock* NewBlock(size_t capacity, bool huge) {
     void* p;
     if (huge) {
@@ -48,21 +57,16 @@ TBlock* NewBlock(size_t capacity, bool huge) {
         p = std::malloc(sizeof(TBlock) + capacity);
         if (!p) throw std::bad_alloc();
     }
-    auto* b = new (p) TBlock;
-    b->Refs.store(1, std::memory_order_relaxed);
-    b->Mapped = huge;
-    b->Capacity = capacity;
-    b->Used = 0;
-    return b;
+    return MadeBlock(p, capacity, huge ? kHugeBlock : 0);
 }
 
 void Unref(TBlock* b) noexcept {
     if (b->Refs.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
     SecureZero(b->Bytes(), b->Used);
-    const bool mapped = b->Mapped;
+    const size_t mapSize = b->MapSize;
     b->~TBlock();
-    if (mapped)
-        ::munmap(b, kHugeBlock);
+    if (mapSize)
+        ::munmap(b, mapSize);
     else
         std::free(b);
 }
@@ -140,18 +144,33 @@ TTextArena::~TTextArena() {
     if (FBlock) Unref(FBlock);
 }
 
-void TTextArena::Expect(size_t bytes) noexcept {
-    if (bytes >= kHugeBlock) FNextSize = kHugeBlock;
-}
-
 TBlock* TTextArena::Room(size_t n) {
     if (kAddressSanitizer || n > kLongText) return nullptr;
     if (FBlock && FBlock->Capacity - FBlock->Used >= n) return FBlock;
     if (FBlock) Unref(FBlock);
     FBlock = nullptr;
-    const bool huge = FNextSize >= kHugeBlock;
-    FBlock = NewBlock(FNextSize - sizeof(TBlock), huge);
-    if (!huge) FNextSize *= 2;
+    const size_t expected = TLoadOutlook::Expected(FUse, FMade);
+    if (void* donated = expected ? TLoadOutlook::TakeDonated() : nullptr) {
+        FBlock = MadeBlock(donated, TLoadOutlook::kDonatedBlock - sizeof(TBlock), TLoadOutlook::kDonatedBlock);
+        FMade += TLoadOutlook::kDonatedBlock;
+        return FBlock;
+    }
+    size_t size = FNextSize;
+    const bool huge = expected >= kHugeBlock && !TLoadOutlook::Donating();
+    if (expected && !huge) {
+        // Mapped with its pages made at once: the load expects to fill it.
+        size = std::clamp(expected + n + sizeof(TBlock), size_t{64} << 10, kHugeBlock) & ~size_t{4095};
+        void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (p != MAP_FAILED) {
+            FBlock = MadeBlock(p, size - sizeof(TBlock), size);
+            FMade += size;
+            return FBlock;
+        }
+    }
+    FBlock = NewBlock(size - sizeof(TBlock), huge);
+    FMade += huge ? kHugeBlock : size;
+    // Without an outlook the blocks grow towards a megabyte, on normal pages.
+    if (FNextSize < (size_t{1} << 20)) FNextSize *= 2;
     return FBlock;
 }
 

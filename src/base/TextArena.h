@@ -1,5 +1,6 @@
 // Texts that a load makes by the ten thousand (the entries' stored forms) go
-// into shared blocks of a load's arena instead of one heap allocation each.
+// into shared blocks of a load's arena instead of one heap allocation each;
+// blocks of 2 MiB on huge pages while the load expects that much more.
 // A text never changes in place: assigning makes a new one, on the heap
 // without an arena. Each text keeps its block alive; a block is wiped and
 // freed when its last text goes, so texts may outlive the arena and the
@@ -10,6 +11,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "base/SlabPool.h"
 
 namespace nv {
 
@@ -53,18 +56,17 @@ public:
     TTextArena(const TTextArena&) = delete;
     TTextArena& operator=(const TTextArena&) = delete;
 
-    // About that many bytes of texts will come: a large load starts with the
-    // largest blocks instead of growing towards them.
-    void Expect(size_t bytes) noexcept;
-
 private:
     friend class TArenaText;
     // Room for n bytes in the current block, or a new block; nullptr for a
-    // text that goes to a block of its own.
+    // text that goes to a block of its own. The block's size follows the
+    // load's outlook (TLoadOutlook) when there is one.
     TArenaText::TBlock* Room(size_t n);
 
     TArenaText::TBlock* FBlock = nullptr;
     size_t FNextSize = size_t{64} << 10;
+    size_t FMade = 0;  // bytes of the blocks made
+    TLoadOutlook::TUse FUse;
 };
 
 }  // namespace nv

@@ -436,22 +436,24 @@ TXmlTagReader::TKind TXmlTagReader::Next() noexcept {
     if (FDone) return xtEnd;
     const char* p = FPos;
     const char* const end = FEnd;
-    // The tag ends at the next ">" outside a double-quoted run.
+    // The tag ends at the next ">" outside a double-quoted run. Tags are
+    // short: a plain loop finds it, and the first space before any quote,
+    // quicker than a search for each.
     const char* gt = nullptr;
-    {
-        const char* q = p;
-        const char* nextGt = FindChar(q, end, '>');
-        for (;;) {
-            if (!nextGt) break;
-            const char* quote = FindChar(q, nextGt, '"');
-            if (!quote) {
-                gt = nextGt;
-                break;
-            }
-            const char* closing = FindChar(quote + 1, end, '"');
-            if (!closing) break;
-            q = closing + 1;
-            if (q > nextGt) nextGt = FindChar(q, end, '>');
+    const char* space = nullptr;
+    bool quoted = false;
+    for (const char* q = p; q < end; ++q) {
+        const char c = *q;
+        if (c == '>') {
+            gt = q;
+            break;
+        }
+        if (c == ' ') {
+            if (!space && !quoted) space = q;
+        } else if (c == '"') {
+            quoted = true;
+            q = FindChar(q + 1, end, '"');
+            if (!q) break;
         }
     }
     if (!gt) {  // unfinished tag: dropped
@@ -463,7 +465,7 @@ TXmlTagReader::TKind TXmlTagReader::Next() noexcept {
     p = gt + 1;
     if (!tag.empty() && tag[0] == '/') {
         // The text after a closing tag belongs to no element.
-        p = FindChar(p, end, '<');
+        p = p < end && *p == '<' ? p : FindChar(p, end, '<');
         if (!p && !FFinal) return xtMore;
         if (p)
             FPos = p + 1;
@@ -472,14 +474,15 @@ TXmlTagReader::TKind TXmlTagReader::Next() noexcept {
         return xtClose;
     }
     // Text up to the next "<"; text with no tag after it is dropped.
-    const char* lt = FindChar(p, end, '<');
+    const char* lt = p < end && *p == '<' ? p : FindChar(p, end, '<');
     if (!lt && !FFinal) return xtMore;
     const bool isDecl = tag.size() >= 4 && tag[0] == '?' && LowerAscii(tag[1]) == 'x' && LowerAscii(tag[2]) == 'm' &&
                         LowerAscii(tag[3]) == 'l';
     FSelfClosing = !tag.empty() && tag.back() == '/';
     if (FSelfClosing) tag.remove_suffix(1);
     FTag = tag;
-    FAttr = tag.find(' ');
+    // The first space; one inside a quoted run may come first when no space precedes the quote.
+    FAttr = space ? static_cast<size_t>(space - tag.data()) : quoted ? tag.find(' ') : std::string_view::npos;
     FName = TrimView(tag.substr(0, FAttr));
     FHasText = lt != nullptr;
     if (lt) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -56,4 +58,38 @@ TEST(SlabPool, SlotsAreDistinctAlignedAndReused) {
     pool.Free(large, kSize * 2);
     pool.Free(again, kSize);
     pool.Free(nullptr, kSize);
+}
+
+// During a load the pool first takes the pages the load has done with, then
+// maps blocks as it expects to need them; what it was given and did not
+// take goes back when the load ends.
+TEST(SlabPool, LoadsHandPagesOnAndTellWhatIsToCome) {
+    constexpr size_t kBlock = TLoadOutlook::kDonatedBlock;
+    EXPECT_FALSE(TLoadOutlook::Donate(nullptr, kBlock));  // no load on this thread
+    TSlabPool pool(kSize);
+    std::vector<void*> slots;
+    {
+        TLoadOutlook load;
+        load.Update(1, 50);  // much more to come
+        // Three blocks, aligned as donated pages are.
+        char* raw = static_cast<char*>(mmap(nullptr, 4 * kBlock, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+        ASSERT_NE(raw, MAP_FAILED);
+        char* given = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(raw) + kBlock - 1) & ~(kBlock - 1));
+        ASSERT_TRUE(TLoadOutlook::Donate(given, 2 * kBlock));
+        ASSERT_TRUE(TLoadOutlook::Donate(given + 2 * kBlock, kBlock));  // joins the first range
+        for (int i = 0; i < kCount; ++i) {
+            void* p = pool.Allocate(kSize);
+            std::memset(p, i % 251 + 1, kSize);
+            slots.push_back(p);
+        }
+#if !defined(__SANITIZE_ADDRESS__)
+        const auto inGiven = [&](void* p) { return p >= given && p < given + 3 * kBlock; };
+        EXPECT_TRUE(inGiven(slots.front()));
+        // Each block holds its header and slots of the size rounded up to 16.
+        EXPECT_EQ(std::count_if(slots.begin(), slots.end(), inGiven), 3 * ((kBlock - 64) / ((kSize + 15) & ~size_t{15})));
+        EXPECT_EQ(TLoadOutlook::TakeDonated(), nullptr);  // all taken
+#endif
+    }
+    for (int i = 0; i < kCount; ++i) ASSERT_TRUE(Filled(slots[static_cast<size_t>(i)], static_cast<unsigned char>(i % 251 + 1)));
+    for (void* p : slots) pool.Free(p, kSize);
 }

@@ -814,6 +814,26 @@ TEST(DatabaseFile, BenchmarkShapeRoundTripsByteIdentically) {
     EXPECT_EQ(e.Fields[0].GetValue(), "1599");
 }
 
+// A block that packs far better than text usually does (long plain texts
+// of one letter) is read through the stream instead of whole: the same
+// entries come back either way.
+TEST(DatabaseFile, BlocksPackedTightlyReadTheSameAsOthers) {
+    FixedClock clock;
+    for (const size_t templateLength : {size_t{0}, size_t{3} << 20}) {
+        SCOPED_TRACE(templateLength);
+        TPassFile db;
+        db.Loaded();
+        bench::FillBenchDatabase(db, 700);
+        db.Passwords[3].SubItems[7].Template = std::string(templateLength, 't');
+        const std::string file = SaveText(db, true);
+        TPassFile back;
+        LoadText(back, file);
+        EXPECT_EQ(FirstDifference(InnerOf(SaveText(back, true), back), InnerOf(file, db)), "");
+        EXPECT_EQ(back.Passwords[3].SubItems[7].Template.size(), templateLength);
+        EXPECT_EQ(back.PasswordsCount(), 700);
+    }
+}
+
 TEST(DatabaseFile, Windows1252InnerDocumentsAreConverted) {
     // The stray byte first, and after enough entries that the reader meets it in a later piece.
     for (const int before : {0, 600, 3000}) {

@@ -71,16 +71,21 @@ const EVP_CIPHER* Fetched(const char* name, const EVP_CIPHER* fallback) {
 }
 
 const EVP_CIPHER* CipherFor(size_t keyLen, bool cbc, size_t& useLen) {
-    static const EVP_CIPHER* const ciphers[3][2] = {
-        {Fetched("AES-128-ECB", EVP_aes_128_ecb()), Fetched("AES-128-CBC", EVP_aes_128_cbc())},
-        {Fetched("AES-192-ECB", EVP_aes_192_ecb()), Fetched("AES-192-CBC", EVP_aes_192_cbc())},
-        {Fetched("AES-256-ECB", EVP_aes_256_ecb()), Fetched("AES-256-CBC", EVP_aes_256_cbc())},
+    // Each fetched when first used: a fetch costs about as much as a whole
+    // load's decryption, and a program uses two or three of them.
+    static const EVP_CIPHER* (*const fetchers[3][2])() = {
+        {[] { static const EVP_CIPHER* c = Fetched("AES-128-ECB", EVP_aes_128_ecb()); return c; },
+         [] { static const EVP_CIPHER* c = Fetched("AES-128-CBC", EVP_aes_128_cbc()); return c; }},
+        {[] { static const EVP_CIPHER* c = Fetched("AES-192-ECB", EVP_aes_192_ecb()); return c; },
+         [] { static const EVP_CIPHER* c = Fetched("AES-192-CBC", EVP_aes_192_cbc()); return c; }},
+        {[] { static const EVP_CIPHER* c = Fetched("AES-256-ECB", EVP_aes_256_ecb()); return c; },
+         [] { static const EVP_CIPHER* c = Fetched("AES-256-CBC", EVP_aes_256_cbc()); return c; }},
     };
     // Nk = len div 4, limited to 4..8; shorter keys are zero-padded.
     const size_t nk = std::clamp<size_t>(keyLen / 4, 4, 8);
     if (nk % 2) throw ECipherException("Unsupported AES key length.");
     useLen = nk * 4;
-    return ciphers[nk / 2 - 2][cbc ? 1 : 0];
+    return fetchers[nk / 2 - 2][cbc ? 1 : 0]();
 }
 
 CtxPtr MakeCtx(const uint8_t* key, size_t keyLen, bool encrypt, bool cbc, const uint8_t* iv) {
@@ -248,9 +253,16 @@ constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwx
 
 struct TDecodeTable {
     int8_t v[256];
+    // A character's six bits already at their place in a group's 24, or
+    // kBad for anything outside the alphabet ("=" too).
+    static constexpr uint32_t kBad = 0x80000000u;
+    uint32_t At[4][256];
     TDecodeTable() {
         std::memset(v, -1, sizeof v);
         for (int i = 0; i < 64; ++i) v[static_cast<uint8_t>(kAlphabet[i])] = static_cast<int8_t>(i);
+        for (int k = 0; k < 4; ++k)
+            for (int c = 0; c < 256; ++c)
+                At[k][c] = v[c] < 0 ? kBad : static_cast<uint32_t>(v[c]) << (18 - 6 * k);
     }
 };
 const TDecodeTable kDecode;
@@ -289,6 +301,16 @@ constexpr size_t kBadGroup = static_cast<size_t>(-1);
 size_t DecodeGroupsOrFail(const uint8_t* in, size_t n, uint8_t* out) {
     size_t o = 0;
     for (size_t i = 0; i < n; i += 4) {
+        // Four characters of the alphabet: three bytes at once.
+        const uint32_t v = kDecode.At[0][in[i]] | kDecode.At[1][in[i + 1]] | kDecode.At[2][in[i + 2]] |
+                           kDecode.At[3][in[i + 3]];
+        if (!(v & TDecodeTable::kBad)) {
+            out[o] = static_cast<uint8_t>(v >> 16);
+            out[o + 1] = static_cast<uint8_t>(v >> 8);
+            out[o + 2] = static_cast<uint8_t>(v);
+            o += 3;
+            continue;
+        }
         const int a = kDecode.v[in[i]], b = kDecode.v[in[i + 1]];
         if (a < 0 || b < 0) return kBadGroup;
         out[o++] = static_cast<uint8_t>((a << 2) | (b >> 4));

@@ -3,6 +3,7 @@
 // a failed load never leaves a partly filled database behind.
 #include <sys/mman.h>
 #include <unistd.h>
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "base/AddressSanitizer.h"
 #include "base/CodePage.h"
 #include "base/Log.h"
+#include "base/SlabPool.h"
 #include "base/Exceptions.h"
 #include "base/StrUtils.h"
 #include "base/Stream.h"
@@ -166,7 +169,7 @@ enum TEntryElement : int {
     eEntryElementCount
 };
 
-constexpr const char* kEntryElementNames[eEntryElementCount] = {
+constexpr std::string_view kEntryElementNames[eEntryElementCount] = {
     "description",
     "type",
     "password",
@@ -214,28 +217,39 @@ constexpr const char* kEntryElementNames[eEntryElementCount] = {
     "hitems",
 };
 
-// Element names are matched without regard to ASCII case; the names are
-// looked up among those of the same length.
+bool SameAsciiName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const char x = (a[i] >= 'A' && a[i] <= 'Z') ? static_cast<char>(a[i] + 32) : a[i];
+        const char y = (b[i] >= 'A' && b[i] <= 'Z') ? static_cast<char>(b[i] + 32) : b[i];
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// Element names are matched without regard to ASCII case, through a small
+// table by length and three of their letters.
 int EntryElementId(std::string_view name) {
-    constexpr size_t kMaxName = 24;
-    struct TByLength {
-        std::vector<std::pair<std::string_view, int>> Names[kMaxName + 1];
-        TByLength() {
+    struct TTable {
+        static size_t Slot(std::string_view n) noexcept {
+            const auto lower = [](char c) { return static_cast<size_t>(static_cast<unsigned char>(c) | 0x20); };
+            return (n.size() * 131 + lower(n[0]) * 31 + lower(n[n.size() / 2]) * 7 + lower(n.back())) & 255;
+        }
+        uint8_t Ids[256] = {};  // id + 1; 0 is free
+        TTable() {
             for (int i = 0; i < eEntryElementCount; ++i) {
-                const std::string_view n = kEntryElementNames[i];
-                Names[n.size()].emplace_back(n, i);
+                size_t at = Slot(kEntryElementNames[i]);
+                while (Ids[at]) at = (at + 1) & 255;
+                Ids[at] = static_cast<uint8_t>(i + 1);
             }
         }
     };
-    static const TByLength table;
-    if (name.size() > kMaxName) return -1;
-    char lower[kMaxName];
-    for (size_t i = 0; i < name.size(); ++i) {
-        const char c = name[i];
-        lower[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+    static const TTable table;
+    if (name.empty()) return -1;
+    for (size_t at = TTable::Slot(name); table.Ids[at]; at = (at + 1) & 255) {
+        const int id = table.Ids[at] - 1;
+        if (SameAsciiName(name, kEntryElementNames[id])) return id;
     }
-    for (const auto& [candidate, id] : table.Names[name.size()])
-        if (std::memcmp(candidate.data(), lower, name.size()) == 0) return id;
     return -1;
 }
 
@@ -251,6 +265,12 @@ class TTextSource {
 public:
     virtual ~TTextSource() = default;
     virtual bool Fill(std::string& text) = 0;
+    // About how many bytes of text are still to come.
+    virtual size_t Left() const { return 0; }
+    // A source that holds the whole text gives it here instead of through
+    // Fill, and is told how much of it has been read and may go.
+    virtual std::string_view Whole() const { return {}; }
+    virtual void Consumed(size_t) noexcept {}
     // The whole text has arrived and is UTF-8: what it came from may go.
     virtual void Finished() {}
 };
@@ -277,15 +297,6 @@ bool IsNestedElement(int id) {
     return id == eUrls || id == eCustomFields || id == eTans || id == eAttachments || id == eHItems;
 }
 
-bool SameAsciiName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        const char x = (a[i] >= 'A' && a[i] <= 'Z') ? static_cast<char>(a[i] + 32) : a[i];
-        const char y = (b[i] >= 'A' && b[i] <= 'Z') ? static_cast<char>(b[i] + 32) : b[i];
-        if (x != y) return false;
-    }
-    return true;
-}
 
 class TInnerReader {
 public:
@@ -632,32 +643,47 @@ TStreamResult TInnerReader::ReadStream(TTextSource& source, size_t sizeHint) {
         std::string& Text;
         ~TWipeWindow() { WipeCapacity(Text); }
     } wipeWindow{win};
-    bool more = source.Fill(win);
-    while (more && win.empty()) more = source.Fill(win);
+    // The text read: the whole of it, or a window refilled piece by piece.
+    const std::string_view whole = source.Whole();
+    bool more = false;
+    if (whole.empty()) {
+        more = source.Fill(win);
+        while (more && win.empty()) more = source.Fill(win);
+    }
+    std::string_view text = whole.empty() ? std::string_view(win) : whole;
     // Up to here the window is known to be UTF-8; pieces are checked up to
     // their last "<", which no UTF-8 sequence can contain.
     size_t checked = 0;
     auto checkUtf8 = [&]() {
-        size_t upto = win.size();
+        size_t upto = text.size();
         if (more) {
-            const size_t lt = win.rfind('<');
+            const size_t lt = text.rfind('<');
             upto = lt == std::string::npos || lt < checked ? checked : lt;
         }
-        if (upto > checked && !IsValidUtf8(std::string_view(win).substr(checked, upto - checked))) return false;
+        if (upto > checked && !IsValidUtf8(text.substr(checked, upto - checked))) return false;
         checked = upto;
         if (!more) source.Finished();
         return true;
     };
     if (!checkUtf8()) return srNotUtf8;
-    TXmlTagReader r(win, !more);
+    TXmlTagReader r(text, !more);
     std::vector<TFrame> stack;
     stack.reserve(64);
     TXmlNode rest;  // the top level's other elements
     bool rootTaken = false, rootClosed = false, sawPasswords = false, sawTrash = false;
     // An entry takes a kilobyte of text or so: a table too small grows, one too large stays.
     FDb.Passwords.ReserveIndex(static_cast<int>(std::min<size_t>(sizeHint / 1024, 1 << 24)));
-    // The stored texts take about half of it.
-    FTexts.Expect(sizeHint / 2);
+    // The entries' blocks are sized by how much of the text is still to come.
+    std::optional<TLoadOutlook> own;
+    TLoadOutlook& outlook = TLoadOutlook::Current() ? *TLoadOutlook::Current() : own.emplace();
+    size_t dropped = 0;  // text bytes read and gone from the window
+    auto updateOutlook = [&]() {
+        const size_t at = r.Resume();
+        outlook.Update(dropped + at, text.size() - std::min(at, text.size()) + source.Left());
+        // What lies before the next tag has been taken into the entries.
+        if (!whole.empty()) source.Consumed(at);
+    };
+    int untilUpdate = 0;
 
     // The entry being read: its elements' texts, nested lists as trees, and
     // the decoded texts of elements that held entities.
@@ -700,6 +726,10 @@ TStreamResult TInnerReader::ReadStream(TTextSource& source, size_t sizeHint) {
                 SecureZero(s);
                 s.clear();
             }
+        if (--untilUpdate < 0) {
+            untilUpdate = 64;
+            updateOutlook();
+        }
     };
     auto close = [&]() {
         const TFrame f = stack.back();
@@ -731,10 +761,12 @@ TStreamResult TInnerReader::ReadStream(TTextSource& source, size_t sizeHint) {
             const size_t keep = r.Resume();
             SecureZero(win.data(), keep);
             win.erase(0, keep);
+            dropped += keep;
             checked -= std::min(checked, keep);
             more = source.Fill(win);
+            text = win;
             if (!checkUtf8()) return srNotUtf8;
-            r = TXmlTagReader(win, !more);
+            r = TXmlTagReader(text, !more);
             continue;
         }
         if (kind == TXmlTagReader::xtClose) {
@@ -896,6 +928,32 @@ public:
         FData = static_cast<uint8_t*>(std::malloc(std::max<size_t>(n, 1)));
         if (!FData) throw std::bad_alloc();
     }
+    // Room for up to n bytes, its pages made only where written; the first
+    // hugeBytes (whole 2 MiB pieces) are asked for as huge pages. Written
+    // tells how many bytes came.
+    struct TLazy {};
+    TByteBuffer(size_t n, size_t hugeBytes, TLazy) : FSize(n), FKeepTo(n) {
+        if (!kAddressSanitizer && n >= kMapMin) {
+            // Twice the alignment more, then trimmed to a 2 MiB aligned start.
+            const size_t span = n + kHugePage;
+            void* raw = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+            if (raw != MAP_FAILED) {
+                const auto start = reinterpret_cast<uintptr_t>(raw);
+                const uintptr_t aligned = (start + kHugePage - 1) & ~(kHugePage - 1);
+                if (aligned > start) munmap(raw, aligned - start);
+                if (start + span > aligned + n) munmap(reinterpret_cast<void*>(aligned + n), start + span - aligned - n);
+                FData = reinterpret_cast<uint8_t*>(aligned);
+                FMapped = FLazy = true;
+                hugeBytes = std::min(hugeBytes, n) & ~(kHugePage - 1);
+                if (hugeBytes) madvise(FData, hugeBytes, MADV_HUGEPAGE);
+                return;
+            }
+        }
+        FData = static_cast<uint8_t*>(std::malloc(std::max<size_t>(n, 1)));
+        if (!FData) throw std::bad_alloc();
+    }
+    // Only the first n bytes were written: the rest needs no wiping.
+    void Written(size_t n) noexcept { FKeepTo = std::clamp(n, FKeepFrom, FKeepTo); }
     ~TByteBuffer() { Free(); }
     TByteBuffer(const TByteBuffer&) = delete;
     TByteBuffer& operator=(const TByteBuffer&) = delete;
@@ -919,18 +977,46 @@ public:
             b &= ~(page - 1);
             if (a < b) madvise(reinterpret_cast<void*>(a), b - a, MADV_DONTNEED);
         };
-        if (from > FKeepFrom) release(base + FKeepFrom, base + from);
+        bool donating = false;
+        if (from > FKeepFrom && FLazy) {
+            // Whole blocks read already go to the load's pools, which need
+            // no new pages for them then; the rest waits for its block.
+            constexpr size_t kBlock = TLoadOutlook::kDonatedBlock;
+            const size_t upto = from & ~(kBlock - 1);
+            donating = upto <= FDonatedTo || TLoadOutlook::Donate(FData + FDonatedTo, upto - FDonatedTo);
+            if (donating) FDonatedTo = std::max(FDonatedTo, upto);
+        }
+        if (from > FKeepFrom && !donating) release(base + std::max(FKeepFrom, FDonatedTo), base + from);
         if (to < FKeepTo) release(base + to + page - 1, base + FSize);
         FKeepFrom = from;
         FKeepTo = to;
     }
+    // Like Free, but the whole blocks of the kept bytes, wiped, go to the
+    // load on this thread (TLoadOutlook), whose pools need no new pages then.
+    void GiveToLoad() noexcept {
+        if (!FData || !FMapped) return Free();
+        SecureZero(FData + FKeepFrom, FKeepTo - FKeepFrom);
+        constexpr uintptr_t kBlock = TLoadOutlook::kDonatedBlock;
+        const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+        const uintptr_t base = reinterpret_cast<uintptr_t>(FData);
+        const uintptr_t end = (base + FSize + page - 1) & ~(page - 1);
+        const uintptr_t a = (base + FKeepFrom + kBlock - 1) & ~(kBlock - 1), b = (base + FKeepTo) & ~(kBlock - 1);
+        if (a < b && TLoadOutlook::Donate(reinterpret_cast<void*>(a), b - a)) {
+            if (a > base) munmap(FData, a - base);
+            if (end > b) munmap(reinterpret_cast<void*>(b), end - b);
+        } else {
+            munmap(FData, FSize);
+        }
+        FData = nullptr;
+        FSize = FKeepFrom = FKeepTo = 0;
+    }
     void Free() noexcept {
         if (!FData) return;
         SecureZero(FData + FKeepFrom, FKeepTo - FKeepFrom);
-        if (FMapped)
-            munmap(FData, FSize);
-        else
+        if (!FMapped)
             std::free(FData);
+        else if (FSize > FDonatedTo)  // the rest is the load's
+            munmap(FData + FDonatedTo, FSize - FDonatedTo);
         FData = nullptr;
         FSize = FKeepFrom = FKeepTo = 0;
     }
@@ -939,9 +1025,11 @@ private:
     // Under the address sanitizer the bytes stay on its heap, where it sees
     // each read past their end.
     static constexpr size_t kMapMin = kAddressSanitizer ? SIZE_MAX : size_t{256} << 10;
+    static constexpr size_t kHugePage = size_t{2} << 20;
     uint8_t* FData = nullptr;
     size_t FSize, FKeepFrom = 0, FKeepTo;
-    bool FMapped = false;
+    bool FMapped = false, FLazy = false;
+    size_t FDonatedTo = 0;  // bytes from the start given to the load
 };
 
 // The rest of a stream, read straight into a buffer of its size.
@@ -1058,6 +1146,11 @@ public:
     TInflatedText& operator=(const TInflatedText&) = delete;
 
     void Finished() override { FBytes->Free(); }
+    size_t Left() const override {
+        // The packed bytes left, at the rate inflated so far.
+        const double rate = FZ.total_in ? static_cast<double>(FZ.total_out) / static_cast<double>(FZ.total_in) : 0;
+        return static_cast<size_t>(static_cast<double>(FLeft + FZ.avail_in) * rate);
+    }
 
     bool Fill(std::string& text) override {
         const size_t want = std::max<size_t>(size_t{1} << 18, text.size());
@@ -1114,6 +1207,50 @@ private:
     size_t FReleased = 0;
     z_stream FZ{};
     size_t FLeft;
+};
+
+// The whole block inflated at once by libdeflate, twice as quick as zlib's
+// stream, and read in place; what has been read is wiped and given back as
+// it goes. Used up to kWholeMax packed bytes
+// (larger blocks keep the stream's small window) and only when the text fits
+// kRatio times the packed size: Inflate returns null for a block that does
+// not fit or does not inflate, which the stream then reads as before.
+class TWholeInflatedText : public TTextSource {
+public:
+    static constexpr size_t kWholeMax = size_t{32} << 20;
+
+    static std::unique_ptr<TWholeInflatedText> Inflate(std::string_view packed) {
+        if (packed.size() > kWholeMax) return nullptr;
+        constexpr size_t kRatio = 16;
+        // Deflate packs this text about 1:3; the pages up to there come as huge pages.
+        auto out = std::make_unique<TByteBuffer>(packed.size() * kRatio + (size_t{64} << 10), packed.size() * 3,
+                                                 TByteBuffer::TLazy{});
+        libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+        if (!d) throw std::bad_alloc();
+        size_t in = 0, got = 0;
+        const libdeflate_result rc =
+            libdeflate_zlib_decompress_ex(d, packed.data(), packed.size(), out->Data(), out->Size(), &in, &got);
+        libdeflate_free_decompressor(d);
+        if (rc != LIBDEFLATE_SUCCESS) return nullptr;  // the buffer is wiped whole as it goes
+        out->Written(got);
+        return std::unique_ptr<TWholeInflatedText>(new TWholeInflatedText(std::move(out), got));
+    }
+
+    std::string_view Whole() const override { return FText->View().substr(0, FSize); }
+    bool Fill(std::string&) override { return false; }  // read through Whole
+    void Consumed(size_t upto) noexcept override {
+        if (upto > FReleased && upto - FReleased >= kReleaseStep) {
+            FText->KeepOnly(upto, FSize);
+            FReleased = upto;
+        }
+    }
+
+private:
+    // Whole blocks at a time, for the load's pools.
+    static constexpr size_t kReleaseStep = TLoadOutlook::kDonatedBlock;
+    TWholeInflatedText(std::unique_ptr<TByteBuffer> text, size_t size) : FText(std::move(text)), FSize(size) {}
+    std::unique_ptr<TByteBuffer> FText;
+    size_t FSize, FReleased = 0;
 };
 
 // Whether a text begins as the inner document of an encrypted block does:
@@ -1282,13 +1419,23 @@ void ReadDocument(TStream& stream, const TKey256& key, TPassFile& db, bool ansiI
             SecureZero(text);
             read = TInnerReader(db, true).ReadStream(converted, sizeHint);
         } else if (db.Compressed) {
-            TInflatedText source(std::move(bytes), plain);
-            read = TInnerReader(db, true).ReadStream(source, sizeHint);
+            // The pages done with go to the entries' pools.
+            TLoadOutlook outlook;
+            // A wrong key needs no attempt: the stream says so at once.
+            std::unique_ptr<TWholeInflatedText> whole = keyRight ? TWholeInflatedText::Inflate(plain) : nullptr;
+            if (whole) {
+                bytes->GiveToLoad();
+                read = TInnerReader(db, true).ReadStream(*whole, sizeHint);
+            } else {
+                TInflatedText source(std::move(bytes), plain);
+                read = TInnerReader(db, true).ReadStream(source, sizeHint);
+            }
             if (read == srNotUtf8) {
                 // Older files hold Windows-1252. What was inflated has gone
                 // already, so the file is read again, its text converted.
                 db.Passwords.Clear();
                 db.TrashCan.Clear();
+                whole.reset();
                 stream.SetPosition(start);
                 ReadDocument(stream, key, db, true);
                 return;

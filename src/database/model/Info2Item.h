@@ -310,6 +310,7 @@ private:
     struct TRareTexts {
         std::string ParamStr, CustomBrowser, URLMask, RndCustom, SourceID, LoginId, PassId, Tags, DeletedBy,
             OwnerID, WarnMsg, WarnVerify, Secret, LockedBy, LockedIP, WebFormData;
+        std::string OriginalLocation;  // cached by GetOriginalLoocation
     };
     const std::string& RareText(std::string TRareTexts::*text) const;
     void SetRareText(std::string TRareTexts::*text, std::string value);
@@ -328,9 +329,8 @@ private:
     std::string FFingerPrint;
     TInfoClass FInfoClass = icPassword;
     std::unique_ptr<TKey128, TKeyDeleter> FSecondKey;
-    std::unique_ptr<TRareTexts> FRare;
+    mutable std::unique_ptr<TRareTexts> FRare;  // mutable for the cache in it
     std::unique_ptr<TLists> FLists;
-    mutable std::string FOriginalLocation;
 };
 
 struct TInfo2Item::TLists {

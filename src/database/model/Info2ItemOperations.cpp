@@ -438,12 +438,17 @@ TInfo2Items* TInfo2Item::GetOriginalCollection() const {
 }
 
 std::string TInfo2Item::GetOriginalLoocation() const {
-    if (FOriginalLocation.empty()) {
-        const TInfo2Items* list = GetOriginalCollection();
-        if (const TInfo2Item* folder = list ? list->GetOwner() : nullptr)
-            FOriginalLocation = folder->GetLocation() + folder->ID;
+    const std::string& cached = RareText(&TRareTexts::OriginalLocation);
+    if (!cached.empty()) return cached;
+    const TInfo2Items* list = GetOriginalCollection();
+    const TInfo2Item* folder = list ? list->GetOwner() : nullptr;
+    if (!folder) return {};
+    std::string location = folder->GetLocation() + folder->ID;
+    if (!location.empty()) {
+        if (!FRare) FRare = std::make_unique<TRareTexts>();
+        FRare->OriginalLocation = location;
     }
-    return FOriginalLocation;
+    return location;
 }
 
 }  // namespace nv

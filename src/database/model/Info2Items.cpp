@@ -1,6 +1,7 @@
 #include "database/model/Info2Items.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "base/Exceptions.h"
 #include "base/StrUtils.h"
@@ -16,10 +17,25 @@ constexpr char AsciiUpper(char c) noexcept {
 }  // namespace
 
 // FNV-1a over the upper-case letters.
+// Eight characters at a time, a to z made upper case in the word.
 size_t TInfo2Items::TFingerHash::operator()(std::string_view fingerPrint) const noexcept {
-    uint64_t h = 0xcbf29ce484222325ull;
-    for (const char c : fingerPrint) h = (h ^ static_cast<unsigned char>(AsciiUpper(c))) * 0x100000001b3ull;
-    return static_cast<size_t>(h ^ (h >> 32));
+    constexpr uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+    uint64_t h = 0xcbf29ce484222325ull ^ fingerPrint.size();
+    size_t i = 0;
+    for (; i + 8 <= fingerPrint.size(); i += 8) {
+        uint64_t w;
+        std::memcpy(&w, fingerPrint.data() + i, 8);
+        const uint64_t low7 = w & ~kHigh;
+        // High bit of a byte: at least "a", above "z", and ASCII.
+        const uint64_t lower = (low7 + kOnes * (0x80 - 'a')) & ~(low7 + kOnes * (0x80 - 'z' - 1)) & ~w & kHigh;
+        w ^= lower >> 2;
+        h = (h ^ w) * 0x100000001b3ull;
+        h ^= h >> 29;
+    }
+    for (; i < fingerPrint.size(); ++i) h = (h ^ static_cast<unsigned char>(AsciiUpper(fingerPrint[i]))) * 0x100000001b3ull;
+    h ^= h >> 32;
+    h *= 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(h ^ (h >> 29));
 }
 
 bool TInfo2Items::TFingerEqual::operator()(std::string_view a, std::string_view b) const noexcept {

@@ -22,11 +22,11 @@ public:
 
     // The field's name; for typed entries a text identifier such as "IDS_CardNumber".
     std::string name;
-    bool Visible = true;
     // Name of the web-form input the field fills.
     std::string InputId;
     // Run-time only: neither stored nor copied.
     int TabOrder = 0;
+    bool Visible = true;
 
     // The stored (protected) form, as the database file holds it.
     std::string_view Value() const { return FValue.view(); }
