@@ -7,12 +7,14 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QMainWindow>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 
 #include <cmath>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "app/Locations.h"
 #include "app/Settings.h"
@@ -325,6 +327,35 @@ void TInterfaceModes::menuModePopup() {
 
 // ---- checks after opening --------------------------------------------------
 
+// Runs the call in the turn after the watched widget's next paint, or once the wait is over.
+class TInterfaceModes::TAfterPaint final : public QObject {
+public:
+    TAfterPaint(QWidget* watched, std::function<void()> call) : QObject(watched), FCall(std::move(call)) {
+        watched->installEventFilter(this);
+    }
+    void Arm(int waitMs) {
+        FPending = true;
+        QTimer::singleShot(waitMs, this, [this] { Fire(); });
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) Fire();
+        return false;
+    }
+
+private:
+    void Fire() {
+        if (!std::exchange(FPending, false)) return;
+        QMetaObject::invokeMethod(this, FCall, Qt::QueuedConnection);
+    }
+    std::function<void()> FCall;
+    bool FPending = false;
+};
+
+void TInterfaceModes::PostCheckAfterOpen() {
+    if (!FAfterPaint) FAfterPaint = new TAfterPaint(FWindow, [this] { WMCheckAfterOpen(); });
+    FAfterPaint->Arm(kCheckAfterOpenWaitMs);
+}
+
 void TInterfaceModes::WMCheckAfterOpen() {
     try {
         QCoreApplication::processEvents();
@@ -347,7 +378,7 @@ void TInterfaceModes::WMCheckAfterOpen() {
 
 void TInterfaceModes::CheckScheduledBackup() {
     if (!WorkingFile()) return;
-    if (BackuponOpen && !FSession.CurrentFile().IsReadOnly) FHost.acBackupExecute(false);
+    if (BackuponOpen && !FSession.CurrentFile().IsReadOnly) FHost.BackupAfterOpen();
     if (FSession.CurrentFile().IsReadOnly || FSession.CurrentFile().Location == flPWDServer) return;
     TPassFile& db = *WorkingFile();
     if (db.BackupInterval <= 0) return;

@@ -495,7 +495,7 @@ void TfrmPassMain::PostRefreshState() {
 }
 
 void TfrmPassMain::PostCheckAfterOpen() {
-    PostCall([this] { Modes().WMCheckAfterOpen(); });
+    Modes().PostCheckAfterOpen();
 }
 
 void TfrmPassMain::WMRefreshState() {
