@@ -7,14 +7,12 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QMainWindow>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 
 #include <cmath>
 #include <filesystem>
 #include <system_error>
-#include <utility>
 
 #include "app/Locations.h"
 #include "app/Settings.h"
@@ -32,6 +30,7 @@
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
 #include "gui/WarningStorage.h"
+#include "gui/WidgetUtilities.h"
 #include "mainwindow/CommandTags.h"
 #include "mainwindow/EntryListModel.h"
 #include "mainwindow/InterfaceModes.h"
@@ -327,33 +326,8 @@ void TInterfaceModes::menuModePopup() {
 
 // ---- checks after opening --------------------------------------------------
 
-// Runs the call in the turn after the watched widget's next paint, or once the wait is over.
-class TInterfaceModes::TAfterPaint final : public QObject {
-public:
-    TAfterPaint(QWidget* watched, std::function<void()> call) : QObject(watched), FCall(std::move(call)) {
-        watched->installEventFilter(this);
-    }
-    void Arm(int waitMs) {
-        FPending = true;
-        QTimer::singleShot(waitMs, this, [this] { Fire(); });
-    }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) Fire();
-        return false;
-    }
-
-private:
-    void Fire() {
-        if (!std::exchange(FPending, false)) return;
-        QMetaObject::invokeMethod(this, FCall, Qt::QueuedConnection);
-    }
-    std::function<void()> FCall;
-    bool FPending = false;
-};
-
 void TInterfaceModes::PostCheckAfterOpen() {
-    if (!FAfterPaint) FAfterPaint = new TAfterPaint(FWindow, [this] { WMCheckAfterOpen(); });
-    FAfterPaint->Arm(kCheckAfterOpenWaitMs);
+    CallAfterNextPaint(FWindow, kCheckAfterOpenWaitMs, [this] { WMCheckAfterOpen(); });
 }
 
 void TInterfaceModes::WMCheckAfterOpen() {

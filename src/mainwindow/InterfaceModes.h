@@ -100,8 +100,6 @@ private:
     QMainWindow* const FWindow;
     TMainWindowControls& FControls;
     TWindowFrame& FFrame;
-    class TAfterPaint;
-    TAfterPaint* FAfterPaint = nullptr;  // a child of the window
 };
 
 }  // namespace nv

@@ -70,6 +70,7 @@
 #include "gui/Form.h"
 #include "gui/InstalledBrowsers.h"
 #include "gui/Storage.h"
+#include "gui/WidgetUtilities.h"
 #include "mainwindow/EntryListModel.h"
 #include "gui/SvgImages.h"
 #include "gui/TaskDialog.h"
@@ -570,7 +571,9 @@ void TfrmPassMain::WMDeferredStart() {
         const std::string folder = GetProgramFolder();
         if (!FileExists(JoinPath(folder, "nvFileTools")))
             for (QAction* a : {acEncryptExternal, acDecryptExternal, acEraseExternal}) WithdrawCommand(a);
-        StartPrompts().StartBackgroundUpdateCheck();
+        // The updater's start waits for the window: it would compete with its first paint.
+        CallAfterNextPaint(this, TInterfaceModes::kCheckAfterOpenWaitMs,
+                           [this] { StartPrompts().StartBackgroundUpdateCheck(); });
         StartPrompts().ShowSurveyOrRatingPrompt();
         StartPrompts().OfferExpertMode();
     } catch (const EAbort&) {
