@@ -33,5 +33,7 @@ QString QtFilter(const QString& filter);
 // Queues the call for the turn after the widget's next paint, or after waitMs
 // when it does not paint by then (hidden, minimised); dropped when the widget goes.
 void CallAfterNextPaint(QWidget* widget, int waitMs, std::function<void()> call);
+// The wait for work that follows the main window's first paint.
+inline constexpr int kAfterPaintWaitMs = 500;
 
 }  // namespace nv

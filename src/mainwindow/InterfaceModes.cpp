@@ -327,7 +327,7 @@ void TInterfaceModes::menuModePopup() {
 // ---- checks after opening --------------------------------------------------
 
 void TInterfaceModes::PostCheckAfterOpen() {
-    CallAfterNextPaint(FWindow, kCheckAfterOpenWaitMs, [this] { WMCheckAfterOpen(); });
+    CallAfterNextPaint(FWindow, kAfterPaintWaitMs, [this] { WMCheckAfterOpen(); });
 }
 
 void TInterfaceModes::WMCheckAfterOpen() {

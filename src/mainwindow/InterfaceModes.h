@@ -74,9 +74,8 @@ public:
     std::function<bool(TPassFile& db, bool silent)> CreateDatabaseBackup;
     // Queues WMCheckAfterOpen for the turn after the window's next paint, so
     // that the checks never hold up the window showing the database; a window
-    // that does not paint (hidden, minimised) gets them after kCheckAfterOpenWaitMs.
+    // that does not paint (hidden, minimised) gets them after kAfterPaintWaitMs.
     void PostCheckAfterOpen();
-    static constexpr int kCheckAfterOpenWaitMs = 500;
     // The checks right after a database was opened.
     void WMCheckAfterOpen();
     void CheckScheduledBackup();

@@ -572,7 +572,7 @@ void TfrmPassMain::WMDeferredStart() {
         if (!FileExists(JoinPath(folder, "nvFileTools")))
             for (QAction* a : {acEncryptExternal, acDecryptExternal, acEraseExternal}) WithdrawCommand(a);
         // The updater's start waits for the window: it would compete with its first paint.
-        CallAfterNextPaint(this, TInterfaceModes::kCheckAfterOpenWaitMs,
+        CallAfterNextPaint(this, kAfterPaintWaitMs,
                            [this] { StartPrompts().StartBackgroundUpdateCheck(); });
         StartPrompts().ShowSurveyOrRatingPrompt();
         StartPrompts().OfferExpertMode();
