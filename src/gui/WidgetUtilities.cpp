@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +27,11 @@ public:
         QTimer::singleShot(waitMs, this, [this] { Queue(); });
     }
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) Queue();
+        // A shown window repaints its changed children through its update request, without a paint of its own.
+        const QWindow* handle = FWidget->windowHandle();
+        if (event->type() == QEvent::Paint ||
+            (event->type() == QEvent::UpdateRequest && FWidget->isVisible() && handle && handle->isExposed()))
+            Queue();
         return false;
     }
 
