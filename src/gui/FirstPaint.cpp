@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
-#include <QWidget>
 
 #include <utility>
 
@@ -34,47 +33,6 @@ void TFirstPaintWatch::RunWaiting() {
     std::vector<TWork> work = std::exchange(FWaiting, {});
     for (TWork& w : work)
         if (w.Context) w.Work();
-}
-
-namespace {
-
-// One wait for a window's next paint; a child of the window, so it goes with it.
-class TNextPaint : public QObject {
-public:
-    TNextPaint(QWidget* window, std::function<void()> work, int fallbackMs)
-        : QObject(window), FWindow(window), FWork(std::move(work)) {
-        QCoreApplication::instance()->installEventFilter(this);
-        QTimer::singleShot(fallbackMs, this, [this] { Finish(); });
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!FPainted && event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == FWindow) {
-            FPainted = true;
-            QCoreApplication::instance()->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] { Finish(); });
-        }
-        return false;
-    }
-
-private:
-    void Finish() {
-        if (!FWork) return;
-        QCoreApplication::instance()->removeEventFilter(this);
-        std::function<void()> work = std::exchange(FWork, nullptr);
-        deleteLater();
-        work();
-    }
-    QWidget* FWindow;
-    std::function<void()> FWork;
-    bool FPainted = false;
-};
-
-}  // namespace
-
-void RunAfterNextPaint(QWidget* window, std::function<void()> work, int fallbackMs) {
-    new TNextPaint(window, std::move(work), fallbackMs);
 }
 
 void RunAfterFirstPaint(QObject* context, std::function<void()> work) {

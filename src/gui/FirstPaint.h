@@ -6,8 +6,6 @@
 #include <QObject>
 #include <QPointer>
 
-class QWidget;
-
 #include <functional>
 #include <vector>
 
@@ -16,11 +14,6 @@ namespace nv {
 // Runs work on the GUI thread once a window has been painted (at once, by a
 // queued call, when one has been painted before), unless context is gone by then.
 void RunAfterFirstPaint(QObject* context, std::function<void()> work);
-
-// Runs work once window (or a widget in it) has been painted next, or after
-// fallbackMs when it is not painted by then (a hidden window); never when the
-// window is gone first.
-void RunAfterNextPaint(QWidget* window, std::function<void()> work, int fallbackMs = 1000);
 
 // The watch behind RunAfterFirstPaint: an application event filter until the first paint of
 // a widget, then the waiting work goes to the event loop, which runs it after

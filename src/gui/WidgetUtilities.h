@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QComboBox;
 class QFont;
 class QWidget;
@@ -27,5 +29,11 @@ int GetTotalScreenWidth();
 // A file filter of the form "Name|*.a;*.b|Other|*.c" as a file dialog takes it
 // ("Name;;Other": the names carry their patterns).
 QString QtFilter(const QString& filter);
+
+// Queues the call for the turn after the widget's next paint, or after waitMs
+// when it does not paint by then (hidden, minimised); dropped when the widget goes.
+void CallAfterNextPaint(QWidget* widget, int waitMs, std::function<void()> call);
+// The wait for work that follows the main window's first paint.
+inline constexpr int kAfterPaintWaitMs = 500;
 
 }  // namespace nv

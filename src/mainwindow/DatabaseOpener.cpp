@@ -535,11 +535,13 @@ bool TDatabaseOpener::TakeOverDatabase(TCurFile& fileInfo, std::unique_ptr<TPass
         FHost.UpdateAddEntryActions();
         FHost.BuildTree();
         UpdateDatabaseHeader();
-        SPanel2->setText(FormatText(kOpenTexts("txtEntryCount"), {passFile->PasswordsCount()}));
+        // One walk of the tree for both.
+        const int entries = passFile->PasswordsCount();
+        SPanel2->setText(FormatText(kOpenTexts("txtEntryCount"), {entries}));
         FHost.StartAutoMinimizeTimer();
         LogProgramEvent(QStringLiteral("opened %1 %2")
                             .arg(QString::fromStdString(ExtractFileName(fileInfo.LocalFileName)))
-                            .arg(passFile->PasswordsCount()));
+                            .arg(entries));
         PostRefreshState();
         if (damaged) {
             LogProgramEvent(QStringLiteral("opened-damaged ") + QString::fromStdString(ExtractFileName(fileInfo.LocalFileName)));

@@ -32,7 +32,7 @@
 #include "mainwindow/DatabaseSaver.h"
 #include "mainwindow/FolderCommands.h"
 #include "mainwindow/FolderServerRequests.h"
-#include "mainwindow/FolderTreeModel.h"
+#include "gui/FolderTreeModel.h"
 #include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindowPlatform.h"
 #include "mainwindow/MainWindowShared.h"

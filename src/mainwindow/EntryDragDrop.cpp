@@ -20,7 +20,7 @@
 #include "gui/Form.h"
 #include "gui/TaskDialog.h"
 #include "mainwindow/EntryListModel.h"
-#include "mainwindow/FolderTreeModel.h"
+#include "gui/FolderTreeModel.h"
 #include "mainwindow/MainWindowShared.h"
 #include "session/Session.h"
 

@@ -18,7 +18,7 @@
 #include "gui/SvgImages.h"
 #include "gui/Texts.h"
 #include "gui/VisualStyle.h"
-#include "mainwindow/FolderTreeModel.h"
+#include "gui/FolderTreeModel.h"
 
 namespace nv {
 

@@ -34,7 +34,7 @@
 #include "mainwindow/ClipboardCopier.h"
 #include "mainwindow/DetailPane.h"
 #include "mainwindow/EntryListModel.h"
-#include "mainwindow/FolderTreeModel.h"
+#include "gui/FolderTreeModel.h"
 #include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindowShared.h"
 #include "mainwindow/TypingController.h"

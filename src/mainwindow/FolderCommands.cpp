@@ -24,7 +24,7 @@
 #include "gui/WaitScreen.h"
 #include "gui/WarningStorage.h"
 #include "mainwindow/EntryListModel.h"
-#include "mainwindow/FolderTreeModel.h"
+#include "gui/FolderTreeModel.h"
 #include "mainwindow/MainWindowShared.h"
 #include "session/Session.h"
 

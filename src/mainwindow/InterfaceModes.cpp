@@ -30,6 +30,7 @@
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
 #include "gui/WarningStorage.h"
+#include "gui/WidgetUtilities.h"
 #include "mainwindow/CommandTags.h"
 #include "mainwindow/EntryListModel.h"
 #include "mainwindow/InterfaceModes.h"
@@ -325,6 +326,10 @@ void TInterfaceModes::menuModePopup() {
 
 // ---- checks after opening --------------------------------------------------
 
+void TInterfaceModes::PostCheckAfterOpen() {
+    CallAfterNextPaint(FWindow, kAfterPaintWaitMs, [this] { WMCheckAfterOpen(); });
+}
+
 void TInterfaceModes::WMCheckAfterOpen() {
     try {
         QCoreApplication::processEvents();
@@ -347,7 +352,7 @@ void TInterfaceModes::WMCheckAfterOpen() {
 
 void TInterfaceModes::CheckScheduledBackup() {
     if (!WorkingFile()) return;
-    if (BackuponOpen && !FSession.CurrentFile().IsReadOnly) FHost.acBackupExecute(false);
+    if (BackuponOpen && !FSession.CurrentFile().IsReadOnly) FHost.BackupAfterOpen();
     if (FSession.CurrentFile().IsReadOnly || FSession.CurrentFile().Location == flPWDServer) return;
     TPassFile& db = *WorkingFile();
     if (db.BackupInterval <= 0) return;

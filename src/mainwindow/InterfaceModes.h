@@ -35,8 +35,8 @@ public:
     virtual bool Terminating() const = 0;
     // The top bar shows in place of the window.
     virtual bool TopBarActive() const = 0;
-    // The rotating local backup; byUser false for the automatic one.
-    virtual void acBackupExecute(bool byUser) = 0;
+    // The rotating local backup after an open.
+    virtual void BackupAfterOpen() = 0;
 };
 
 class TInterfaceModes {
@@ -72,7 +72,11 @@ public:
     // messages); true when it was written and the last-backup time set.
     // Until one is installed the scheduled backup is not made.
     std::function<bool(TPassFile& db, bool silent)> CreateDatabaseBackup;
-    // The checks right after a database was opened (PostCheckAfterOpen).
+    // Queues WMCheckAfterOpen for the turn after the window's next paint, so
+    // that the checks never hold up the window showing the database; a window
+    // that does not paint (hidden, minimised) gets them after kAfterPaintWaitMs.
+    void PostCheckAfterOpen();
+    // The checks right after a database was opened.
     void WMCheckAfterOpen();
     void CheckScheduledBackup();
     // The window's task dialog, reset before every question asked with it.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <thread>
 
 class QString;
 class QWidget;
@@ -27,6 +28,7 @@ class TLocalBackups {
 public:
     // dialogParent: the window the warnings belong to.
     TLocalBackups(ILocalBackupsHost& host, const TSession& session, QWidget* dialogParent);
+    ~TLocalBackups();
     TLocalBackups(const TLocalBackups&) = delete;
     TLocalBackups& operator=(const TLocalBackups&) = delete;
 
@@ -35,8 +37,27 @@ public:
     // always writes and tells), false for the automatic backups (which skip an
     // unchanged local database whose newest copy is up to date).
     void acBackupExecute(bool byUser);
+    // The automatic backup after an open, with the same checks: the copy of
+    // an unchanged local database is its file, copied on a worker thread (a
+    // failure is logged); any other database is written here.
+    void BackupAfterOpen();
+    // Returns once no backup runs on the worker thread.
+    void WaitForBackup();
 
 private:
+    // The names and dates of one run, taken before anything is written.
+    struct TRun {
+        std::string Folder;  // the backup folder
+        std::string Local;   // the database's local file
+        std::string First;   // copy 1
+    };
+    // Steps up to the decision: false when this run writes nothing.
+    bool Prepare(bool byUser, TRun& run);
+    // Shifts the copies down one, copy 1 to copy 2 and so on.
+    static void RotateCopies(const TRun& run, int copies);
+    // Copy 1 from the database file's bytes, dated as that file.
+    static void CopyDatabaseFile(const TRun& run);
+
     // The open database and the lock state, from the session.
     TPassFile* WorkingFile() const;
     const TCurFile& CurrentFile() const;
@@ -48,6 +69,7 @@ private:
     ILocalBackupsHost& FHost;
     const TSession& FSession;
     QWidget* const FDialogParent;
+    std::thread FWorker;
 };
 
 // A file's last-write time as a packed date and time (date in the upper 16

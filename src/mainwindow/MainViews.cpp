@@ -36,7 +36,7 @@
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
 #include "mainwindow/EntryListModel.h"
-#include "mainwindow/FolderTreeModel.h"
+#include "gui/FolderTreeModel.h"
 #include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindowControls.h"
 #include "mainwindow/QuickSearch.h"

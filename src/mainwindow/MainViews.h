@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/FolderTreeModel.h"
+#include "gui/FolderTreeModel.h"
 
 class QAction;
 class QComboBox;

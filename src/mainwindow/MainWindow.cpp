@@ -71,6 +71,7 @@
 #include "gui/Form.h"
 #include "gui/InstalledBrowsers.h"
 #include "gui/Storage.h"
+#include "gui/WidgetUtilities.h"
 #include "mainwindow/EntryListModel.h"
 #include "gui/SvgImages.h"
 #include "gui/TaskDialog.h"
@@ -499,7 +500,7 @@ void TfrmPassMain::PostRefreshState() {
 }
 
 void TfrmPassMain::PostCheckAfterOpen() {
-    PostCall([this] { Modes().WMCheckAfterOpen(); });
+    Modes().PostCheckAfterOpen();
 }
 
 void TfrmPassMain::WMRefreshState() {
@@ -574,8 +575,9 @@ void TfrmPassMain::WMDeferredStart() {
         const std::string folder = GetProgramFolder();
         if (!FileExists(JoinPath(folder, "nvFileTools")))
             for (QAction* a : {acEncryptExternal, acDecryptExternal, acEraseExternal}) WithdrawCommand(a);
-        // The updater is a process of its own: started once the window shows what it opened.
-        RunAfterNextPaint(this, [this] { StartPrompts().StartBackgroundUpdateCheck(); });
+        // The updater's start waits for the window: it would compete with its first paint.
+        CallAfterNextPaint(this, kAfterPaintWaitMs,
+                           [this] { StartPrompts().StartBackgroundUpdateCheck(); });
         StartPrompts().ShowSurveyOrRatingPrompt();
         StartPrompts().OfferExpertMode();
     } catch (const EAbort&) {

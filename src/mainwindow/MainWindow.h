@@ -132,7 +132,7 @@ public:
     // A later refresh of the caption, the start screen and the state; WMRefreshState refreshes now.
     void PostRefreshState();
     void WMRefreshState();
-    // The checks after opening, in a later turn (WMCheckAfterOpen).
+    // The checks after opening, after the next paint (WMCheckAfterOpen).
     void PostCheckAfterOpen();
 
     // The session asks whether it may end: from now on closing really closes.

@@ -266,7 +266,7 @@ public:
     }
     bool Terminating() const override { return W.Terminating(); }
     bool TopBarActive() const override { return W.TopBarActive(); }
-    void acBackupExecute(bool byUser) override { W.FLocalBackups->acBackupExecute(byUser); }
+    void BackupAfterOpen() override { W.FLocalBackups->BackupAfterOpen(); }
 };
 
 class TMainWindowHosts::TWindowFrameHost final : public IWindowFrameHost, TWindowAdapter {

@@ -25,7 +25,7 @@
 #include "gui/Texts.h"
 #include "gui/WarningStorage.h"
 #include "locations/DatabaseManager.h"
-#include "mainwindow/FolderTreeModel.h"
+#include "gui/FolderTreeModel.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowHosts.h"
 #include "mainwindow/ServerDatabaseOpener.h"

@@ -13,7 +13,7 @@
 #include "gui/Storage.h"
 #include "gui/TaskDialog.h"
 #include "gui/Texts.h"
-#include "mainwindow/FolderTreeModel.h"
+#include "gui/FolderTreeModel.h"
 #include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindow.h"
 

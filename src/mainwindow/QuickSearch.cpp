@@ -27,7 +27,7 @@
 #include "gui/SvgImages.h"
 #include "gui/Texts.h"
 #include "mainwindow/EntryListModel.h"
-#include "mainwindow/FolderTreeModel.h"
+#include "gui/FolderTreeModel.h"
 #include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QuickSearch.h"

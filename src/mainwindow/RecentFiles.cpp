@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QIcon>
 #include <QMenu>
+#include <QWidget>
 
 #include "app/Locations.h"
 #include "app/Settings.h"
 #include "app/SettingsKeys.h"
 #include "base/FilePaths.h"
 #include "base/StrUtils.h"
+#include "gui/WidgetUtilities.h"
 #include "mainwindow/RecentDocuments.h"
 #include "mainwindow/SettingsWriter.h"
 #include "session/Session.h"
@@ -38,8 +40,15 @@ void TRecentFiles::AddToMRUList(const std::string& path) {
         if (RecentFiles[i] == stored) RecentFiles.Delete(i);
     RecentFiles.Insert(0, stored);
     while (RecentFiles.Count() > kMaxRecentFiles) RecentFiles.Delete(RecentFiles.Count() - 1);
-    if (StoreMRU && FSession.CurrentFile().Location == flLocal && !IsURLPath(path))
-        AddToRecentDocuments(ExpandPathFromExe(path));
+    if (StoreMRU && FSession.CurrentFile().Location == flLocal && !IsURLPath(path)) {
+        // The desktop's list waits for the window's paint: its file and the type lookup are slow.
+        auto* window = qobject_cast<QWidget*>(FContext);
+        if (window)
+            CallAfterNextPaint(window, kAfterPaintWaitMs,
+                               [file = ExpandPathFromExe(path)] { AddToRecentDocuments(file); });
+        else
+            AddToRecentDocuments(ExpandPathFromExe(path));
+    }
     BuildMRUList();
     FSettings.WriteSettingsSoon();  // the list and, after an open, the last database
 }

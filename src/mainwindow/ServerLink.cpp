@@ -18,7 +18,7 @@
 #include "locations/DatabaseManager.h"
 #include "mainwindow/EntryListModel.h"
 #include "mainwindow/FolderServerRequests.h"
-#include "mainwindow/FolderTreeModel.h"
+#include "gui/FolderTreeModel.h"
 #include "mainwindow/LockController.h"
 #include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindowControls.h"

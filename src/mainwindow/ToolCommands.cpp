@@ -36,7 +36,7 @@
 #include "gui/Texts.h"
 #include "locations/ChangePass.h"
 #include "mainwindow/ClipboardCopier.h"
-#include "mainwindow/FolderTreeModel.h"
+#include "gui/FolderTreeModel.h"
 #include "mainwindow/LocationFeature.h"
 #include "mainwindow/MainViews.h"
 #include "mainwindow/MainWindow.h"

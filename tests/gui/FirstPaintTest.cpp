@@ -1,4 +1,5 @@
 #include "gui/FirstPaint.h"
+#include "gui/WidgetUtilities.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ TEST(FirstPaint, NextPaintOfAWindowOrTheFallback) {
     shown.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
     int runs = 0;
-    RunAfterNextPaint(&shown, [&] { ++runs; }, 60000);
+    CallAfterNextPaint(&shown, 60000, [&] { ++runs; });
     shown.update();
     QTRY_COMPARE(runs, 1);
     shown.update();
@@ -51,11 +52,11 @@ TEST(FirstPaint, NextPaintOfAWindowOrTheFallback) {
     EXPECT_EQ(runs, 1);
 
     QWidget hidden;
-    RunAfterNextPaint(&hidden, [&] { runs += 10; }, 10);
+    CallAfterNextPaint(&hidden, 10, [&] { runs += 10; });
     QTRY_COMPARE(runs, 11);
 
     auto gone = std::make_unique<QWidget>();
-    RunAfterNextPaint(gone.get(), [&] { runs += 100; }, 10);
+    CallAfterNextPaint(gone.get(), 10, [&] { runs += 100; });
     gone.reset();
     QTest::qWait(30);
     EXPECT_EQ(runs, 11);

@@ -1,12 +1,14 @@
 // The local backups: the rotation of the numbered copies, the skip of an
 // unchanged database, the database's own format, the policy and a folder
-// that cannot be made.
+// that cannot be made; the backup after an open on its worker thread.
 #include <QMessageBox>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "CaptureLog.h"
 #include "MainWindowTestEnv.h"
 #include "app/SettingsKeys.h"
 #include "database/format/DatabaseFile.h"
@@ -137,6 +139,66 @@ TEST_F(Backups, NothingIsWrittenWhenThePolicyForbidsSavingOrTheFolderCannotBeMad
     w.LocalBackups().acBackupExecute(true);
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(text, QString::fromStdString("Directory " + nv::Backups + " does not exist!\n\nCould not create backup file!"));
+}
+
+TEST_F(Backups, AfterAnOpenAnUnchangedDatabaseIsCopiedAsItsFile) {
+    TfrmPassMain& w = OpenBank(3);
+    ASSERT_TRUE(Window->WorkingFile());
+    std::filesystem::create_directories(nv::Backups);
+    Write(Copy(1), "copy 1");
+    // An older database's copy.
+    std::filesystem::last_write_time(Copy(1), std::filesystem::last_write_time(Copy(1)) - std::chrono::hours(48));
+    w.LocalBackups().BackupAfterOpen();
+    w.LocalBackups().WaitForBackup();
+    EXPECT_EQ(Read(Copy(2)), "copy 1");
+    EXPECT_EQ(Read(Copy(1)), Read(Dir / "Bank.pswd"));
+    EXPECT_EQ(PackedFileDate(Copy(1)), PackedFileDate(Dir / "Bank.pswd"));
+    EXPECT_EQ(std::filesystem::status(Copy(1)).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    // Its copy 1 is up to date now: the next open of the unchanged file makes none.
+    w.LocalBackups().BackupAfterOpen();
+    w.LocalBackups().WaitForBackup();
+    EXPECT_FALSE(Exists(Copy(3)));
+}
+
+TEST_F(Backups, AfterAnOpenAChangedDatabaseIsWrittenFromMemory) {
+    TfrmPassMain& w = OpenBank(2);
+    ASSERT_TRUE(Window->WorkingFile());
+    Window->WorkingFile()->Passwords.Add().ID = "added";
+    w.DatabaseSession().SetModified(true);
+    w.LocalBackups().BackupAfterOpen();
+    w.LocalBackups().WaitForBackup();
+    EXPECT_EQ(LoadPassFileFromFile(Copy(1), Window->CurrentFile().Key)->Passwords.Count(), 3);
+    w.DatabaseSession().SetModified(false);
+}
+
+TEST_F(Backups, AFailedCopyAfterAnOpenIsLoggedAndLeavesCopyOne) {
+    TfrmPassMain& w = OpenBank(2);
+    ASSERT_TRUE(Window->WorkingFile());
+    std::filesystem::create_directories(nv::Backups);
+    Write(Copy(1), "copy 1");
+    std::filesystem::remove(Dir / "Bank.pswd");
+    CaptureLog log("*=warning");
+    w.LocalBackups().BackupAfterOpen();
+    w.LocalBackups().WaitForBackup();
+    EXPECT_EQ(Read(Copy(1)), "copy 1");
+    EXPECT_NE(log.Text().find("backup after opening"), std::string::npos) << log.Text();
+}
+
+TEST_F(Backups, TheChecksAfterAnOpenWaitForThePaint) {
+    TfrmPassMain& w = OpenBank(2);
+    ASSERT_TRUE(Window->WorkingFile());
+    BackuponOpen = true;
+    w.hide();
+    w.PostCheckAfterOpen();
+    nv::test::RunQueued();
+    // Nothing before the window painted or the wait ran out; then the backup.
+    EXPECT_FALSE(Exists(Copy(1)));
+    EXPECT_TRUE(nv::test::WaitUntil([&] {
+        w.LocalBackups().WaitForBackup();
+        return Exists(Copy(1));
+    }));
+    BackuponOpen = false;
 }
 
 }  // namespace

@@ -237,6 +237,7 @@ TEST_F(CheckAfterOpen, ScheduledBackupAfterItsInterval) {
     BackuponOpen = true;
     nv::Backups = Dir / "backups";
     w.Modes().CheckScheduledBackup();
+    w.LocalBackups().WaitForBackup();
     EXPECT_TRUE(FileExists(BackupFileName(nv::Backups, Window->CurrentFile().LocalFileName, 1)));
     BackuponOpen = false;
     EXPECT_EQ(made, 0);  // the database names no backup interval

@@ -22,7 +22,7 @@
 #include "database/format/ZipContainer.h"
 #include "locations/DatabaseManager.h"
 #include "locations/DatabaseManagerInternet.h"
-#include "mainwindow/FolderTreeModel.h"
+#include "gui/FolderTreeModel.h"
 #include "server/core/ServerProtocol.h"
 #include "server/core/ServerDatabases.h"
 #include "server/core/ServerRequests.h"

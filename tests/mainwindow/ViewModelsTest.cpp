@@ -14,7 +14,7 @@
 #include "database/model/PassFile.h"
 #include "gui/EntryTexts.h"
 #include "mainwindow/EntryListModel.h"
-#include "mainwindow/FolderTreeModel.h"
+#include "gui/FolderTreeModel.h"
 
 using namespace nv;
 

@@ -257,10 +257,12 @@ protected:
             Click(x, y);
     }
 
-    void ClickFolder(const std::string& text) {
+    // A folder of the tree, in the main window or in the window named.
+    void ClickFolder(const std::string& text, const char* window = nullptr) {
         int x = 0, y = 0;
         WaitFor("the folder " + text, [&](const TScreen& s) {
-            const Json* tree = s.Named("vtFolders");
+            const Json* in = window ? s.Window(window) : nullptr;
+            const Json* tree = window ? (in ? s.Named("vtFolders", in) : nullptr) : s.Named("vtFolders");
             if (!tree) return false;
             for (const Json& r : (*tree)["rows"])
                 if (r["texts"][0].get<std::string>() == text && r.contains("y")) {
@@ -1250,22 +1252,7 @@ TEST_F(Roads, TheTopBarStandsInForTheWindowThroughALock) {
             return f && e && TextOf(*f) == folder && TextOf(*e) == entry && !sc.Window("FFolderForm");
         };
     };
-    const auto clickTreeNode = [&](const std::string& text) {
-        int x = 0, y = 0;
-        WaitFor("the folder tree with " + text, [&](const TScreen& sc) {
-            const Json* popup = sc.Window("FFolderForm");
-            const Json* tree = popup ? sc.Named("vtFolders", popup) : nullptr;
-            if (!tree) return false;
-            for (const Json& r : (*tree)["rows"])
-                if (r["texts"][0].get<std::string>() == text && r.contains("y")) {
-                    x = r["x"].get<int>();
-                    y = r["y"].get<int>();
-                    return true;
-                }
-            return false;
-        });
-        Click(x, y);
-    };
+    const auto clickTreeNode = [&](const std::string& text) { ClickFolder(text, "FFolderForm"); };
     std::string root;
     WaitFor("the bar's folder", [&](const TScreen& sc) {
         const Json* f = sc.Named("cbFolder", sc.Window("frmTopBar"));
