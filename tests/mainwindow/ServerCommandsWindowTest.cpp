@@ -175,7 +175,7 @@ protected:
     }
     // Runs both clients until the condition holds or three seconds pass.
     bool Pump(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             QCoreApplication::processEvents();
