@@ -338,7 +338,7 @@ void TAppearance::ApplyPanelVisibility() {
     FControls.pnlNavigation->setVisible(FControls.acShowGroups->isChecked());
     // The server's database list belongs to an open database on the enterprise server only.
     const bool onServer = FSession.WorkingFile() && FSession.CurrentFile().Location == flPWDServer;
-    FControls.pnlServerFile->setVisible(onServer && FControls.acShowServerFiles->isChecked());
+    ShowServerFileList(onServer && FControls.acShowServerFiles->isChecked());
     FControls.pnlDetails->setVisible(FControls.acShowDetails->isChecked());
     FControls.StatusBar->setVisible(FControls.acShowStatusbar->isChecked());
 }
@@ -410,8 +410,17 @@ void TAppearance::ApplyPanelSizes() {
     FDetailsWidth = std::max(FDetailsWidth, FControls.pnlDetails->minimumWidth());
     const int total = std::max(FControls.splMain->width() - handles, FNavigationWidth + FDetailsWidth + 100);
     FControls.splMain->setSizes({FNavigationWidth, total - FNavigationWidth - FDetailsWidth, FDetailsWidth});
+    SplitServerFileHeight();
+}
+
+void TAppearance::SplitServerFileHeight() {
     const int height = std::max(FControls.Splitter2->height(), FServerFileHeight + 100);
     FControls.Splitter2->setSizes({height - FServerFileHeight, FServerFileHeight});
+}
+
+void TAppearance::ShowServerFileList(bool show) {
+    FControls.pnlServerFile->setVisible(show);
+    if (show && FControls.Splitter2->sizes().value(1) <= 0) SplitServerFileHeight();
 }
 
 void TAppearance::SavePanelSizes() {

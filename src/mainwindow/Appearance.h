@@ -82,9 +82,13 @@ public:
     void RestorePanelSizes();
     void SavePanelSizes();
     void ApplyPanelSizes();
+    // The server's database list shown or hidden; shown after its splitter was
+    // sized without it, it gets its height back instead of none.
+    void ShowServerFileList(bool show);
 
 private:
     void CreateMainToolbar();
+    void SplitServerFileHeight();
 
     IAppearanceHost& FHost;
     const TSession& FSession;

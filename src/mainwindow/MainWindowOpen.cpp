@@ -108,7 +108,7 @@ void TfrmPassMain::EnableFileConnectedFuncs() {
     acRemoteBackup->setEnabled(CurrentFile().Location != flPWDServer && ShowDatabaseProperties);
     QuickSearch().UpdateSearchActions();
     Tools().UpdateToolActions(true);
-    pnlServerFile->setVisible(ShowServerFiles && CurrentFile().Location == flPWDServer);
+    Appearance().ShowServerFileList(ShowServerFiles && CurrentFile().Location == flPWDServer);
 }
 
 }  // namespace nv

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -96,12 +97,15 @@ TEST_F(ServerList, FillsAtSignInOpensByClickAndEmptiesOnDisconnect) {
     EXPECT_TRUE(session.TimerPollNVServer()->isActive());
     EXPECT_EQ(Rows(w), (QStringList{"notes.pswd", "team.pswd"}));
 
+    // Sized while it was hidden, the list still gets its height when it shows.
+    w.Splitter2->setSizes({w.Splitter2->height(), 0});
     w.lvServerFile->setCurrentIndex(Row(w, "team.pswd"));
     w.ServerFileList().acOpenServerFile->trigger();
     ASSERT_TRUE(Window->WorkingFile());
     EXPECT_EQ(session.Requests().Database().Name, "team.pswd");
     EXPECT_EQ(w.lvServerFile->currentIndex().data().toString(), QStringLiteral("team.pswd"));
     ASSERT_TRUE(WaitFor([&] { return w.lvServerFile->isVisible(); }));
+    EXPECT_GT(w.Splitter2->sizes().value(1), 0);
     EXPECT_TRUE(w.SPanel2->text().startsWith(QStringLiteral("Enterprise Server - [alice] - "))) << w.SPanel2->text().toStdString();
 
     // The open database, and any row while the lists are busy, open nothing.
