@@ -550,15 +550,20 @@ void TUsageSession::ClickNamed(const std::string& objectName, const std::string&
     if (found) ClickWidget(*found);
 }
 
-void TUsageSession::ClickNamedUntilGone(const std::string& objectName, const std::string& window) {
+void TUsageSession::ClickNamedUntil(const std::string& objectName, const std::string& window,
+                                   const std::function<bool(const TScreen&)>& done) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         ClickNamed(objectName, window);
         const auto end = Clock::now() + std::chrono::seconds(10);
         while (Clock::now() < end) {
-            if (!Snapshot().Window(window) || !ProgramRunning()) return;
+            if (done(Snapshot()) || !ProgramRunning()) return;
             Pause(250);
         }
     }
+}
+
+void TUsageSession::ClickNamedUntilGone(const std::string& objectName, const std::string& window) {
+    ClickNamedUntil(objectName, window, [&](const TScreen& s) { return !s.Window(window); });
 }
 
 void TUsageSession::ClickCaption(const std::string& caption, const std::string& window) {

@@ -93,6 +93,10 @@ protected:
     // Finds the widget in a fresh snapshot (waiting for it) and clicks it.
     void ClickNamed(const std::string& objectName, const std::string& window = "");
     void ClickCaption(const std::string& caption, const std::string& window = "");
+    // Clicks the control again, at most three times, while what it should bring about
+    // (a window opening) has not come within ten seconds: a loaded machine can lose a click.
+    void ClickNamedUntil(const std::string& objectName, const std::string& window,
+                         const std::function<bool(const TScreen&)>& done);
     // Clicks a control that closes its window, again while the window stays:
     // a slow machine may still be moving the window when the first click comes.
     void ClickNamedUntilGone(const std::string& objectName, const std::string& window);

@@ -1259,7 +1259,7 @@ TEST_F(Roads, TheTopBarStandsInForTheWindowThroughALock) {
         root = f ? TextOf(*f) : std::string();
         return !root.empty();
     });
-    ClickNamed("cbFolder", "frmTopBar");
+    ClickNamedUntil("cbFolder", "frmTopBar", [](const TScreen& sc) { return sc.Window("FFolderForm") != nullptr; });
     clickTreeNode("Recycle Bin");
     WaitFor("the Recycle Bin in the bar", barShows("Recycle Bin", ""));
     // Up in the combo walks back through the tree to the database and its entry.
@@ -1277,7 +1277,7 @@ TEST_F(Roads, TheTopBarStandsInForTheWindowThroughALock) {
     WaitFor("the entry for the lock", barShows(root, "Bar entry"));
     // The tree's corner grip makes it larger; Esc closes it.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    ClickNamed("cbFolder", "frmTopBar");
+    ClickNamedUntil("cbFolder", "frmTopBar", [](const TScreen& sc) { return sc.Window("FFolderForm") != nullptr; });
     int right = 0, bottom = 0, width = 0;
     WaitFor("the folder tree to resize", [&](const TScreen& sc) {
         const Json* popup = sc.Window("FFolderForm");
