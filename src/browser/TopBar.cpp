@@ -230,11 +230,13 @@ std::vector<TInfo2Item*> TopBarFolderEntries(TPassFile* db, const TFolderNodeDat
     return out;
 }
 
-std::vector<TInfo2Item*> TopBarSearch(TPassFile* db, const std::string& text, bool hideExpired) {
+std::vector<TInfo2Item*> TopBarSearch(TPassFile* db, const std::string& text, bool hideExpired,
+                                      const TSearchIndex* index) {
     std::vector<TInfo2Item*> out;
     const std::string query = QString::fromStdString(text).trimmed().toStdString();
     if (!db || query.empty()) return out;
-    const TSearchEntryEngine engine(query);
+    TSearchEntryEngine engine(query);
+    engine.UseIndex(index);
     TSession::WalkEntries(db->Passwords, [&](TInfo2Item& e) {
         if (e.CanRead(false) && !Hidden(e, hideExpired) && engine.IsMatch(e)) out.push_back(&e);
         return false;
@@ -1142,7 +1144,9 @@ void TfrmTopBar::edtSearchChange() {
 
 void TfrmTopBar::PopulateSearchResults() {
     if (edtSearch->text().trimmed().isEmpty()) return;  // the results before stay
-    FResults = TopBarSearch(WorkingFile(), edtSearch->text().toStdString(), HideExpiredSearch);
+    TPassFile* db = WorkingFile();
+    FResults = TopBarSearch(db, edtSearch->text().toStdString(), HideExpiredSearch,
+                            db ? &FHost.Session().PrepareSearchIndex() : nullptr);
     vtSearch->clear();
     for (TInfo2Item* e : FResults) {
         auto* row = new QTreeWidgetItem(vtSearch, {QString::fromStdString(e->ID), QString::fromStdString(e->GetLogin()),

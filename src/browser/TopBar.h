@@ -40,6 +40,7 @@ class TInfo2Item;
 class TInfo2Items;
 class TPassFile;
 class TPswField;
+class TSearchIndex;
 class TSession;
 class TTopBarPopupForm;
 
@@ -106,8 +107,10 @@ struct TBusyScope {
 // least the combo's width, at most two thirds of its screen's width.
 int TopBarDropDownWidth(const QComboBox& combo);
 std::vector<TInfo2Item*> TopBarFolderEntries(TPassFile* db, const TFolderNodeData& folder, bool hideExpired);
-// The readable entries the quick search finds for the text (nothing for an empty text).
-std::vector<TInfo2Item*> TopBarSearch(TPassFile* db, const std::string& text, bool hideExpired);
+// The readable entries the quick search finds for the text (nothing for an empty text);
+// with the session's search index, the texts it holds are not decrypted again.
+std::vector<TInfo2Item*> TopBarSearch(TPassFile* db, const std::string& text, bool hideExpired,
+                                      const TSearchIndex* index = nullptr);
 
 class TfrmTopBar : public TAppDeskBar {
     Q_OBJECT

@@ -232,6 +232,13 @@ TEST_F(TopBarTest, FoldersEntriesFavouritesAndSearch) {
     Bar->edtSearch->setText("nothing-matches-this");
     Bar->edtSearchChange();
     EXPECT_FALSE(Bar->FSearchForm->isVisible());
+    // The session's search index serves the bar too, and follows an entry changed since.
+    Db().Passwords[0].SetLogin("zorro");
+    Bar->edtSearch->setText("zorro");
+    Bar->edtSearchChange();
+    ASSERT_TRUE(Bar->FSearchForm->isVisible());
+    ASSERT_EQ(Bar->vtSearch->topLevelItemCount(), 1);
+    EXPECT_EQ(Bar->vtSearch->topLevelItem(0)->text(1), QStringLiteral("zorro"));
 
     // An ampersand is doubled under another theme, so that it shows once.
     Theme = "Dark";
