@@ -131,7 +131,7 @@ void TfrmCustomBrowser::edtPathChange() {
     palette.setColor(QPalette::Text, FPathExists ? normal.color(QPalette::WindowText)
                                                  : normal.color(QPalette::Disabled, QPalette::Text));
     edtPath->setPalette(palette);
-    const int size = static_cast<int>(std::lround(32 * ScreenScale()));
+    const int size = Scaled(32);
     const QIcon icon = FPathExists ? BrowserProgramIcon(path) : GenericProgramIcon(*this);
     Image1->setPixmap(icon.pixmap(size, size));
     UpdateActions();

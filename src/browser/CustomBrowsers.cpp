@@ -84,7 +84,7 @@ TfrmCustomBrowsers::TfrmCustomBrowsers(QWidget* parent) : TForm(parent) {
     void (TfrmCustomBrowsers::*handlers[])() = {&TfrmCustomBrowsers::acAddExecute, &TfrmCustomBrowsers::acEditExecute,
                                                 &TfrmCustomBrowsers::acDeleteExecute,
                                                 &TfrmCustomBrowsers::acClearExecute};
-    const int extra = static_cast<int>(std::lround(4 * ScreenScale()));
+    const int extra = Scaled(4);
     for (size_t i = 0; i < std::size(kBrowserListActions); ++i) {
         const TBrowserListAction& def = kBrowserListActions[i];
         QAction* a = new QAction(this);

@@ -251,7 +251,7 @@ void TfrmExternalPassword::showEvent(QShowEvent* event) {
     TfrmDialogTemplate::showEvent(event);
     if (event->spontaneous()) return;
     if (dmStorage) imgPrevent->setPixmap(dmStorage->svgLarge->Icon(kPreventImage).pixmap(32, 32));
-    const int margin = static_cast<int>(std::lround(4 * ScreenScale()));
+    const int margin = Scaled(4);
     chkUseAddOnPassword->setContentsMargins(0, margin, 0, margin);
     if (!pnlOldPassword->isHidden())
         edtOldPassword->setFocus();

@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include <cmath>
+#include <algorithm>
 
 #include "gui/Storage.h"
 
@@ -19,10 +19,6 @@ constexpr int kPopupPadding = 2;
 constexpr int kPopupGrip = 8;
 constexpr int kPopupMinWidth = 120;
 constexpr int kPopupMinHeight = 80;
-
-int PopupScaled(int pixels) {
-    return static_cast<int>(std::lround(pixels * ScreenScale()));
-}
 
 Qt::CursorShape GripCursor(Qt::Edges edges) {
     const bool h = edges & (Qt::LeftEdge | Qt::RightEdge), v = edges & (Qt::TopEdge | Qt::BottomEdge);
@@ -56,7 +52,7 @@ TTopBarPopupForm::TTopBarPopupForm(QWidget* owner, QWidget* tree, bool takesInpu
     setBackgroundRole(QPalette::Base);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);
-    const int padding = PopupScaled(kPopupPadding);
+    const int padding = Scaled(kPopupPadding);
     layout->setContentsMargins(padding, padding, padding, padding);
     if (auto* frame = qobject_cast<QFrame*>(tree)) frame->setFrameShape(QFrame::NoFrame);
     tree->setParent(this);
@@ -72,7 +68,7 @@ TTopBarPopupForm::TTopBarPopupForm(QWidget* owner, QWidget* tree, bool takesInpu
 }
 
 int TTopBarPopupForm::GripSize() const {
-    return PopupScaled(kPopupGrip);
+    return Scaled(kPopupGrip);
 }
 
 Qt::Edges TTopBarPopupForm::GripAt(QPoint pos) const {
@@ -103,7 +99,7 @@ bool TTopBarPopupForm::Popup(QWidget* focusInstead) {
         if (focusInstead && focusInstead->isEnabled()) focusInstead->setFocus();
         return false;
     }
-    const int padding = PopupScaled(kPopupPadding);
+    const int padding = Scaled(kPopupPadding);
     layout()->setContentsMargins(padding, padding, padding, padding);
     const QRect control(FParent->mapToGlobal(QPoint(0, 0)), FParent->size());
     const QScreen* screen = FParent->screen() ? FParent->screen() : QGuiApplication::primaryScreen();
@@ -177,7 +173,7 @@ bool TTopBarPopupForm::GripMouse(QWidget* source, QEvent* event) {
         if (event->type() == QEvent::MouseMove) {
             const QPoint d = global - FResizeStart;
             QRect r = FResizeFrom;
-            const int minW = PopupScaled(kPopupMinWidth), minH = PopupScaled(kPopupMinHeight);
+            const int minW = Scaled(kPopupMinWidth), minH = Scaled(kPopupMinHeight);
             if (FResizing & Qt::LeftEdge) r.setLeft(std::min(FResizeFrom.left() + d.x(), FResizeFrom.right() - minW));
             if (FResizing & Qt::RightEdge) r.setRight(std::max(FResizeFrom.right() + d.x(), FResizeFrom.left() + minW));
             if (FResizing & Qt::TopEdge) r.setTop(std::min(FResizeFrom.top() + d.y(), FResizeFrom.bottom() - minH));

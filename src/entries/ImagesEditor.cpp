@@ -76,10 +76,6 @@ constexpr int kImageIndexRole = Qt::UserRole;
 IImagesEditorHost g_DefaultImagesHost;
 IImagesEditorHost* g_ImagesHost = nullptr;
 
-int Scaled(int value) {
-    return static_cast<int>(std::lround(value * (ScreenScale() > 0 ? ScreenScale() : 1.0)));
-}
-
 std::string PngBytes(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);

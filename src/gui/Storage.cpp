@@ -38,6 +38,10 @@ double ScreenScale() {
     return dmStorage ? dmStorage->FScreenScale : 1.0;
 }
 
+int Scaled(int pixels) {
+    return static_cast<int>(std::lround(pixels * ScreenScale()));
+}
+
 void SetScreenScale(double scale) {
     if (dmStorage) dmStorage->FScreenScale = scale;
 }

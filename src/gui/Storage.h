@@ -127,6 +127,8 @@ void FeaturePolicyCheck(int feature, std::initializer_list<TPolicyArg> args = {}
 // screen's logical density divided by 96. The storage module holds it (from
 // its creation, then as the window's screen changes); 1.0 without the module.
 double ScreenScale();
+// Pixels of the design at the screen's scale.
+int Scaled(int pixels);
 // Nothing without the storage module.
 void SetScreenScale(double scale);
 

@@ -7,8 +7,6 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
-#include <cmath>
-
 #include "database/model/TANItems.h"
 #include "gui/Storage.h"
 
@@ -18,7 +16,7 @@ namespace {
 
 // The check of the active TAN; the others keep its room.
 QIcon TANCheckIcon(bool checked, const QColor& color) {
-    const int size = static_cast<int>(std::lround(16 * ScreenScale()));
+    const int size = Scaled(16);
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     if (checked) {

@@ -44,11 +44,6 @@ inline void RemoveDocuments(TInfo2Items& items) {
     }
 }
 
-// Pixels of the design at the screen's scale.
-inline int Scaled(int pixels) {
-    return static_cast<int>(std::lround(pixels * ScreenScale()));
-}
-
 // Runs a handler, ending quietly at the silent abort; other errors reach the warning box.
 template <class F>
 std::function<void()> Guarded(F f) {
