@@ -35,6 +35,7 @@
 #include "browser/CustomizeTopBar.h"
 #include "browser/TopBarPopupForm.h"
 #include "browser/TopBarToolbar.h"
+#include "database/crypto/Cipher.h"
 #include "database/model/EntryTypes.h"
 #include "database/model/PassFile.h"
 #include "database/model/SearchEntryEngine.h"
@@ -858,7 +859,7 @@ void TfrmTopBar::FieldMenuClick(const TPswField& field, bool global) {
             if (!FHost.AccessAllowed(global ? nullptr : FSelectedItem)) return;
             std::string value = field.GetValue();
             StartTypeText(value);
-            std::fill(value.begin(), value.end(), '\0');
+            WipeString(value);
             return;
         }
         FSelectedText = field.GetValue();
@@ -914,12 +915,10 @@ void TfrmTopBar::SelectFolderNode(const QModelIndex& node) {
 }
 
 QModelIndex TfrmTopBar::FindFolderNode(const TInfo2Items* ACollection) const {
-    QModelIndex found;
-    FFolderModel->ForEachNode([&](const QModelIndex& i) {
-        const TFolderNodeData* d = FFolderModel->NodeData(i);
-        if (!found.isValid() && d->Items == ACollection && d->Kind != vkFavorites) found = i;
-    });
-    return found;
+    // The model finds the folders by their list; the Recycle Bin is the one other node with a list of its own.
+    if (const QModelIndex node = FFolderModel->FindFolderNode(ACollection); node.isValid()) return node;
+    const TPassFile* db = WorkingFile();
+    return db && ACollection == &db->TrashCan ? FFolderModel->FindFolderNodeByKind(vkRecycleBin) : QModelIndex();
 }
 
 QModelIndex TfrmTopBar::NeighbourFolderNode(bool next) const {
