@@ -176,13 +176,15 @@ TEST_F(SearchIndexFixture, RowsFollowTheTreeAndGoWithTheirEntries) {
 }
 
 TEST_F(SearchIndexFixture, HoldsNoPasswordFieldOrInformationTextAndClearWipes) {
+    // An entry the user may not read is searched without the index, never decrypted into it.
+    Entry(Db.Passwords, "Denied", "denied-login", "", "").AccessDenyFlag = arRead;
     Index.Sync(Db);
     std::string held;
     for (TInfo2Items* list : {&Db.Passwords, &Db.TrashCan})
         for (TInfo2Item* e : AllEntries(*list))
             if (const std::optional<std::string_view> t = Index.Texts(*e)) held += std::string(*t) + "\n";
     EXPECT_NE(held.find("ALICE@EXAMPLE.COM"), std::string::npos);
-    for (const char* secret : {"SECRET-PASSWORD", "FIELD-VALUE", "ROUTER", "NOTE LOGIN", "NOTE COMMENT"})
+    for (const char* secret : {"SECRET-PASSWORD", "FIELD-VALUE", "ROUTER", "NOTE LOGIN", "NOTE COMMENT", "DENIED-LOGIN"})
         EXPECT_EQ(held.find(secret), std::string::npos) << secret;
 
     Index.Clear();

@@ -34,6 +34,8 @@ void FoldSearchText(TSecureString& text) {
 
 bool TSearchIndex::Wanted(const TInfo2Item& entry) {
     if (!entry.IsGroup() && entry.InfoClass() == icInformation) return false;
+    // What the user may not read no search shows: it is not decrypted here.
+    if (!entry.CanRead(false)) return false;
     return !(entry.Login().empty() && entry.URL().empty() && entry.Comment().empty());
 }
 
