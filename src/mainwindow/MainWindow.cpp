@@ -67,7 +67,6 @@
 #include "entries/PasswordToolsServices.h"
 #include "entries/core/AttachmentFiles.h"
 #include "gui/AboutScreens.h"
-#include "gui/FirstPaint.h"
 #include "gui/Form.h"
 #include "gui/InstalledBrowsers.h"
 #include "gui/Storage.h"
@@ -426,8 +425,9 @@ void TfrmPassMain::FormCreate() {
     FStartingUp = true;
     SetApplicationTitle(QString::fromLatin1(kAppTitle));
     Modes().ApplyMode();
-    // The desktop's browsers only the menus show: looked up once the first window is painted.
-    RunAfterFirstPaint(this, [this] {
+    // The desktop's browsers only the menus show: looked up once the window has painted, or
+    // after a short wait when it does not show (a start minimised or locked).
+    CallAfterNextPaint(this, kAfterPaintWaitMs, [this] {
         if (SettingsContainer) GetInstalledBrowsers(SettingsContainer->Browsers);
         UpdateBrowsers();
     });
