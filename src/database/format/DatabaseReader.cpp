@@ -952,8 +952,32 @@ public:
         FData = static_cast<uint8_t*>(std::malloc(std::max<size_t>(n, 1)));
         if (!FData) throw std::bad_alloc();
     }
-    // Only the first n bytes were written: the rest needs no wiping.
-    void Written(size_t n) noexcept { FKeepTo = std::clamp(n, FKeepFrom, FKeepTo); }
+    // Only the first n bytes were meant: the rest needs no wiping, but for the
+    // few bytes past them that a word-wise writer may have touched.
+    void Written(size_t n) noexcept {
+        constexpr size_t kWriteSlack = 64;
+        FKeepTo = std::clamp(std::min(FSize, n + kWriteSlack), FKeepFrom, FKeepTo);
+    }
+    // Nothing of it is kept: a lazily mapped buffer wipes only the pages that
+    // were written (the others were never made), any other buffer all of it.
+    void Discard() noexcept {
+        if (FLazy) {
+            const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+            const size_t pages = (FSize + page - 1) / page;
+            std::vector<unsigned char> resident;
+            try {
+                resident.resize(pages);
+            } catch (...) {
+                return Free();
+            }
+            if (mincore(FData, FSize, resident.data()) == 0) {
+                for (size_t i = 0; i < pages; ++i)
+                    if (resident[i] & 1) SecureZero(FData + i * page, std::min(page, FSize - i * page));
+                FKeepTo = FKeepFrom;
+            }
+        }
+        Free();
+    }
     ~TByteBuffer() { Free(); }
     TByteBuffer(const TByteBuffer&) = delete;
     TByteBuffer& operator=(const TByteBuffer&) = delete;
@@ -1223,15 +1247,24 @@ public:
         if (packed.size() > kWholeMax) return nullptr;
         constexpr size_t kRatio = 16;
         // Deflate packs this text about 1:3; the pages up to there come as huge pages.
-        auto out = std::make_unique<TByteBuffer>(packed.size() * kRatio + (size_t{64} << 10), packed.size() * 3,
-                                                 TByteBuffer::TLazy{});
+        // Without the room or the decompressor the stream reads the block.
+        std::unique_ptr<TByteBuffer> out;
+        try {
+            out = std::make_unique<TByteBuffer>(packed.size() * kRatio + (size_t{64} << 10), packed.size() * 3,
+                                                TByteBuffer::TLazy{});
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
         libdeflate_decompressor* d = libdeflate_alloc_decompressor();
-        if (!d) throw std::bad_alloc();
+        if (!d) return nullptr;
         size_t in = 0, got = 0;
         const libdeflate_result rc =
             libdeflate_zlib_decompress_ex(d, packed.data(), packed.size(), out->Data(), out->Size(), &in, &got);
         libdeflate_free_decompressor(d);
-        if (rc != LIBDEFLATE_SUCCESS) return nullptr;  // the buffer is wiped whole as it goes
+        if (rc != LIBDEFLATE_SUCCESS) {
+            out->Discard();
+            return nullptr;
+        }
         out->Written(got);
         return std::unique_ptr<TWholeInflatedText>(new TWholeInflatedText(std::move(out), got));
     }
