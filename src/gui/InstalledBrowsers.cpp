@@ -17,6 +17,7 @@
 #include "base/StrUtils.h"
 #include "database/settings/ProgramSettings.h"
 #include "gui/MainWindowServices.h"
+#include "platform/KnownFolders.h"
 
 namespace nv {
 
@@ -32,12 +33,6 @@ const TBrowserSources* g_Sources = nullptr;
 std::string Env(const char* name) {
     const char* v = std::getenv(name);
     return v ? v : "";
-}
-
-std::string DataHome() {
-    std::string home = Env("XDG_DATA_HOME");
-    if (home.empty() || home[0] != '/') home = Env("HOME") + "/.local/share";
-    return home;
 }
 
 // The keys of an entry's [Desktop Entry] group (not the localised ones).
@@ -83,7 +78,7 @@ std::string ProgramOf(const std::map<std::string, std::string>& e) {
     // Flatpak entries run "flatpak run ..."; the exported launcher opens addresses itself.
     if (auto it = e.find("X-Flatpak"); it != e.end() && !it->second.empty())
         for (const std::string& folder :
-             {DataHome() + "/flatpak/exports/bin", std::string("/var/lib/flatpak/exports/bin")}) {
+             {GetUserDataFolder() + "/flatpak/exports/bin", std::string("/var/lib/flatpak/exports/bin")}) {
             const std::string launcher = folder + "/" + it->second;
             if (QFileInfo(QString::fromStdString(launcher)).isExecutable()) return launcher;
         }
@@ -100,16 +95,6 @@ QString FindDesktopEntry(const std::vector<std::string>& folders, const std::str
         if (QFileInfo::exists(nested)) return nested;
     }
     return {};
-}
-
-// The folders of a colon-separated XDG list, or the fallback when it is empty.
-std::vector<std::string> XdgDirs(const char* name, const char* fallback) {
-    std::string dirs = Env(name);
-    if (dirs.empty()) dirs = fallback;
-    std::vector<std::string> out;
-    for (const std::string& d : SplitString(dirs, ':'))
-        if (!d.empty() && d[0] == '/') out.push_back(ExcludeTrailingPathDelimiter(d));
-    return out;
 }
 
 // The default handler of https (else http) in one mimeapps.list; empty when it names none.
@@ -140,12 +125,10 @@ std::string DefaultInMimeApps(const std::string& fileName) {
 // rules give (configuration before data folders, the current desktop's own
 // list before the common one); the first that names one wins.
 std::string DefaultFromMimeApps() {
-    std::string configHome = Env("XDG_CONFIG_HOME");
-    if (configHome.empty() || configHome[0] != '/') configHome = Env("HOME") + "/.config";
-    std::vector<std::string> folders{configHome};
-    for (const std::string& d : XdgDirs("XDG_CONFIG_DIRS", "/etc/xdg")) folders.push_back(d);
-    folders.push_back(DataHome() + "/applications");
-    for (const std::string& d : XdgDirs("XDG_DATA_DIRS", "/usr/local/share:/usr/share")) folders.push_back(d + "/applications");
+    std::vector<std::string> folders{GetUserConfigFolder()};
+    for (const std::string& d : GetSystemConfigFolders()) folders.push_back(d);
+    folders.push_back(GetUserDataFolder() + "/applications");
+    for (const std::string& d : GetSystemDataFolders()) folders.push_back(d + "/applications");
     std::vector<std::string> desktops;
     for (const std::string& d : SplitString(Env("XDG_CURRENT_DESKTOP"), ':'))
         if (!Trim(d).empty()) desktops.push_back(LowerCase(Trim(d)));
@@ -199,8 +182,8 @@ QIcon BrowserProgramIcon(const std::string& value) {
 
 TBrowserSources DesktopBrowserSources() {
     TBrowserSources s;
-    s.ApplicationFolders.push_back(DataHome() + "/applications");
-    for (const std::string& d : XdgDirs("XDG_DATA_DIRS", "/usr/local/share:/usr/share"))
+    s.ApplicationFolders.push_back(GetUserDataFolder() + "/applications");
+    for (const std::string& d : GetSystemDataFolders())
         s.ApplicationFolders.push_back(d + "/applications");
     s.DefaultBrowserEntry = DefaultFromMimeApps;
     return s;

@@ -71,13 +71,28 @@ std::string GetUserConfigFolder() {
     return home.empty() ? std::string() : home + "/.config";
 }
 
-std::vector<std::string> GetSystemConfigFolders() {
+// The absolute folders of a colon-separated list, else the fallback ones.
+static std::vector<std::string> EnvFolders(const char* name, std::vector<std::string> fallback) {
     std::vector<std::string> out;
-    if (const char* v = std::getenv("XDG_CONFIG_DIRS"))
+    if (const char* v = std::getenv(name))
         for (const std::string& part : SplitString(v, ':'))
             if (!part.empty() && part[0] == '/') out.push_back(ExcludeTrailingPathDelimiter(part));
-    if (out.empty()) out.push_back("/etc/xdg");
-    return out;
+    return out.empty() ? fallback : out;
+}
+
+std::vector<std::string> GetSystemConfigFolders() {
+    return EnvFolders("XDG_CONFIG_DIRS", {"/etc/xdg"});
+}
+
+std::string GetUserDataFolder() {
+    std::string data = EnvPath("XDG_DATA_HOME");
+    if (!data.empty()) return data;
+    const std::string home = GetUserHomeFolder();
+    return home.empty() ? std::string() : home + "/.local/share";
+}
+
+std::vector<std::string> GetSystemDataFolders() {
+    return EnvFolders("XDG_DATA_DIRS", {"/usr/local/share", "/usr/share"});
 }
 
 std::string GetUserDocumentsFolder() {

@@ -21,6 +21,10 @@ std::string GetUserHomeFolder();
 std::string GetUserConfigFolder();
 // The folders of $XDG_CONFIG_DIRS, else /etc/xdg.
 std::vector<std::string> GetSystemConfigFolders();
+// $XDG_DATA_HOME when it is an absolute path, else ~/.local/share.
+std::string GetUserDataFolder();
+// The folders of $XDG_DATA_DIRS, else /usr/local/share and /usr/share.
+std::vector<std::string> GetSystemDataFolders();
 // XDG_DOCUMENTS_DIR of the user's user-dirs.dirs, else ~/Documents; empty
 // when the home folder is unknown.
 std::string GetUserDocumentsFolder();
