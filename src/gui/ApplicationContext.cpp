@@ -11,6 +11,7 @@
 #include "gui/Storage.h"
 #include "platform/DesktopShell.h"
 #include "platform/KeyStore.h"
+#include "platform_desktop/WindowPositionGuard.h"
 
 namespace nv {
 
@@ -63,6 +64,8 @@ void TApplicationContext::Close() {
 TdmStorage& TApplicationContext::CreateStorage() {
     if (!FOpen) throw Exception("The application context is not open.");
     if (!FStorage) FStorage = std::make_unique<TdmStorage>();
+    // Every window of every program: where Qt thinks it stands is where it stands.
+    InstallWindowPositionGuard();
     return *FStorage;
 }
 

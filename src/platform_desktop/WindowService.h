@@ -31,6 +31,17 @@ public:
         (void)window, (void)rect;
         return false;
     }
+    // Where the window itself (not its frame) starts on the screen, as the X server has it.
+    virtual bool ClientOrigin(TWindowId window, TScreenPoint& origin) {
+        (void)window, (void)origin;
+        return false;
+    }
+    // Sends the window the notice of its place that a window manager owes a window it
+    // moved (the synthetic ConfigureNotify of ICCCM), with the place the X server has.
+    virtual bool SendPlaceNotice(TWindowId window) {
+        (void)window;
+        return false;
+    }
     // Asks the window manager never to give this window of ours the keyboard
     // focus (no input hint, no taking of the focus), before it is shown.
     virtual bool KeepFromFocus(TWindowId window) {

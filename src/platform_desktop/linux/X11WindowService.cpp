@@ -117,6 +117,41 @@ public:
         return true;
     }
 
+    bool ClientOrigin(TWindowId window, TScreenPoint& origin) override {
+        if (!Ensure() || !window) return false;
+        Display* d = FX->Dpy();
+        TXErrorTrap trap(d);
+        Window child = 0;
+        int x = 0, y = 0;
+        if (!XTranslateCoordinates(d, window, FX->Root(), 0, 0, &x, &y, &child) || trap.Failed()) return false;
+        origin = {x, y};
+        return true;
+    }
+
+    bool SendPlaceNotice(TWindowId window) override {
+        if (!Ensure() || !window) return false;
+        Display* d = FX->Dpy();
+        TXErrorTrap trap(d);
+        XWindowAttributes attrs;
+        Window child = 0;
+        int x = 0, y = 0;
+        if (!XGetWindowAttributes(d, window, &attrs) ||
+            !XTranslateCoordinates(d, window, FX->Root(), 0, 0, &x, &y, &child) || trap.Failed())
+            return false;
+        XEvent e{};
+        e.xconfigure.type = ConfigureNotify;
+        e.xconfigure.event = window;
+        e.xconfigure.window = window;
+        e.xconfigure.x = x - attrs.border_width;
+        e.xconfigure.y = y - attrs.border_width;
+        e.xconfigure.width = attrs.width;
+        e.xconfigure.height = attrs.height;
+        e.xconfigure.border_width = attrs.border_width;
+        e.xconfigure.above = None;
+        e.xconfigure.override_redirect = attrs.override_redirect;
+        return XSendEvent(d, window, False, StructureNotifyMask, &e) != 0 && !trap.Failed();
+    }
+
     bool KeepFromFocus(TWindowId window) override {
         if (!Ensure() || !Exists(window)) return false;
         Display* d = FX->Dpy();
