@@ -14,7 +14,7 @@ class QWidget;
 namespace nv {
 
 class TTANItems;
-struct TTANItem;
+class TTANItem;
 
 using TTANCaption = std::function<QString(const std::string& number)>;
 // A TAN chosen, by its position in the list and its number when the menu was made.

@@ -448,7 +448,10 @@ TfrmSyncFiles::TfrmSyncFiles(QWidget* parent) : TForm(parent) {
     FitToContents(QSize(900, 480), false);
 }
 
-TfrmSyncFiles::~TfrmSyncFiles() = default;
+TfrmSyncFiles::~TfrmSyncFiles() {
+    // The model reads the form: the view lets go of it while the form is still whole.
+    VT->setModel(nullptr);
+}
 
 QString TfrmSyncFiles::SyncActionName(int action) {
     switch (action) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/AddressSanitizer.h"
 #include "base/SlabPool.h"
 
 using namespace nv;
@@ -41,9 +42,9 @@ TEST(SlabPool, SlotsAreDistinctAlignedAndReused) {
     for (int i = 0; i < kCount; i += 2) pool.Free(slots[static_cast<size_t>(i)], kSize);
     for (int i = 0; i < kCount; i += 2) {
         void* p = pool.Allocate(kSize);
-#if !defined(__SANITIZE_ADDRESS__)
-        ASSERT_TRUE(Filled(p, 0));
-#endif
+        if (!kAddressSanitizer) {
+            ASSERT_TRUE(Filled(p, 0));
+        }
         std::memset(p, 0xEE, kSize);
         slots[static_cast<size_t>(i)] = p;
     }
@@ -82,13 +83,15 @@ TEST(SlabPool, LoadsHandPagesOnAndTellWhatIsToCome) {
             std::memset(p, i % 251 + 1, kSize);
             slots.push_back(p);
         }
-#if !defined(__SANITIZE_ADDRESS__)
-        const auto inGiven = [&](void* p) { return p >= given && p < given + 3 * kBlock; };
-        EXPECT_TRUE(inGiven(slots.front()));
-        // Each block holds its header and slots of the size rounded up to 16.
-        EXPECT_EQ(std::count_if(slots.begin(), slots.end(), inGiven), 3 * ((kBlock - 64) / ((kSize + 15) & ~size_t{15})));
-        EXPECT_EQ(TLoadOutlook::TakeDonated(), nullptr);  // all taken
-#endif
+        // Under the address sanitizer the pool hands out plain allocations.
+        if (!kAddressSanitizer) {
+            const auto inGiven = [&](void* p) { return p >= given && p < given + 3 * kBlock; };
+            EXPECT_TRUE(inGiven(slots.front()));
+            // Each block holds its header and slots of the size rounded up to 16.
+            EXPECT_EQ(std::count_if(slots.begin(), slots.end(), inGiven),
+                      3 * ((kBlock - 64) / ((kSize + 15) & ~size_t{15})));
+            EXPECT_EQ(TLoadOutlook::TakeDonated(), nullptr);  // all taken
+        }
     }
     for (int i = 0; i < kCount; ++i) ASSERT_TRUE(Filled(slots[static_cast<size_t>(i)], static_cast<unsigned char>(i % 251 + 1)));
     for (void* p : slots) pool.Free(p, kSize);

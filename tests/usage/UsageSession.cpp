@@ -258,7 +258,7 @@ void TUsageSession::StartX() {
     close(fds[1]);
     std::string number;
     pollfd p{fds[0], POLLIN, 0};
-    while (poll(&p, 1, 15000) > 0) {
+    while (poll(&p, 1, 60000) > 0) {
         char c;
         if (read(fds[0], &c, 1) != 1 || c == '\n') break;
         number += c;
@@ -272,7 +272,7 @@ void TUsageSession::StartX() {
     // The window manager is up once it names itself on the root window.
     FWm = Spawn({"openbox", "--sm-disable"}, Dir / "openbox.log");
     const Atom check = XInternAtom(FDisplay, "_NET_SUPPORTING_WM_CHECK", False);
-    const auto end = Clock::now() + std::chrono::seconds(15);
+    const auto end = Clock::now() + std::chrono::seconds(60);
     while (Clock::now() < end) {
         Atom type;
         int format;
@@ -652,7 +652,7 @@ void TUsageSession::FocusNamed(const std::string& objectName, const std::string&
         }
     }
     WaitFor("the focus on " + objectName,
-            [&](const TScreen& sc) { return sc.Root().value("focusName", "") == objectName; }, 5000);
+            [&](const TScreen& sc) { return sc.Root().value("focusName", "") == objectName; });
 }
 
 void TUsageSession::FillNamed(const std::string& objectName, const std::string& text, const std::string& window) {

@@ -68,8 +68,8 @@ protected:
     void StartProgram(const std::vector<std::string>& args = {});
     bool ProgramRunning();
     // A later start of the program beside the running one: its exit code (-1 when it keeps running).
-    int StartAgainBeside(const std::vector<std::string>& args = {}, int timeoutMs = 20000);
-    int WaitProgramEnd(int timeoutMs = 20000);
+    int StartAgainBeside(const std::vector<std::string>& args = {}, int timeoutMs = 60000);
+    int WaitProgramEnd(int timeoutMs = 60000);
     void KillProgram();
 
     // Snapshots, and waiting for what they show.

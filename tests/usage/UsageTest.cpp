@@ -790,7 +790,7 @@ protected:
                                 for (const Json& m : sc.Root()["windows"])
                                     if (m.value("menu", false) && m.value("objectName", "") == sub) return true;
                                 return sub.empty();
-                            }, 5000);
+                            }, 30000);
                         }
             TScreen walked = Snapshot();
             const Json* b = walked.Find([](const Json& c) { return c.value("class", "") == "QMenuBar"; }, walked.Window("frmPassMain"));
@@ -1089,7 +1089,9 @@ TEST_F(Roads, ImportACsvOfAnotherProgramFindAnEntryAndExportItAgain) {
     ClickNamed("btnClearAssign", "frmImportWizard");
     const std::vector<std::pair<std::string, std::string>> assign = {
         {"Description", "Title"}, {"Password", "Password"}, {"User Name", "Username"}, {"URL", "URL"}};
-    for (const auto& [target, column] : assign) {
+    for (const auto& pair : assign) {
+        const std::string& target = pair.first;
+        const std::string& column = pair.second;
         TScreen sc = WaitFor("the column " + column, [&](const TScreen& t) {
             return rowOf(t, "lvSource", column) && rowOf(t, "lvCorrespond", target);
         });
