@@ -21,6 +21,7 @@ packages=(
     vsftpd openssh-server openssh-client apache2 openssl libsecret-1-dev
     desktop-file-utils appstream librsvg2-bin shared-mime-info xdg-utils libfile-mimeinfo-perl libxml2-utils dpkg-dev x11-utils file
     libnss3-tools
+    stress-ng
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -269,17 +269,19 @@ void TUsageSession::StartX() {
     setenv("DISPLAY", FDisplayName.c_str(), 1);
     FDisplay = XOpenDisplay(FDisplayName.c_str());
     if (!FDisplay) return;
-    // The window manager is up once it names itself on the root window.
-    FWm = Spawn({"openbox", "--sm-disable"}, Dir / "openbox.log");
-    const Atom check = XInternAtom(FDisplay, "_NET_SUPPORTING_WM_CHECK", False);
+    // The window manager is up once its startup command has marked the root window: it
+    // names itself there earlier, while a window mapped then may never be managed.
+    FWm = Spawn({"openbox", "--sm-disable", "--startup", "xprop -root -f _NV_TEST_WM_STARTED 8s -set _NV_TEST_WM_STARTED 1"},
+                Dir / "openbox.log");
+    const Atom check = XInternAtom(FDisplay, "_NV_TEST_WM_STARTED", False);
     const auto end = Clock::now() + std::chrono::seconds(60);
     while (Clock::now() < end) {
         Atom type;
         int format;
         unsigned long count, after;
         unsigned char* data = nullptr;
-        const bool up = XGetWindowProperty(FDisplay, DefaultRootWindow(FDisplay), check, 0, 1, False, XA_WINDOW, &type,
-                                           &format, &count, &after, &data) == Success &&
+        const bool up = XGetWindowProperty(FDisplay, DefaultRootWindow(FDisplay), check, 0, 1, False, AnyPropertyType,
+                                           &type, &format, &count, &after, &data) == Success &&
                         count == 1;
         if (data) XFree(data);
         if (up) return;
