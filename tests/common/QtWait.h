@@ -9,8 +9,12 @@
 
 namespace nv::test {
 
+// The deadline of a wait for a condition: long, as a loaded machine can be
+// slow; a wait whose condition comes true returns at once.
+inline constexpr int kWaitMs = 30000;
+
 // Runs the event loop until cond() holds or timeoutMs have passed; true when it held.
-inline bool WaitUntil(const std::function<bool()>& cond, int timeoutMs = 5000) {
+inline bool WaitUntil(const std::function<bool()>& cond, int timeoutMs = kWaitMs) {
     return cond() || QTest::qWaitFor(cond, timeoutMs);
 }
 
