@@ -22,18 +22,21 @@ protected:
     // The program with these arguments, running on.
     TChild& Start(const std::vector<std::string>& args);
     // A start that is expected to end: its exit code, -1 when it did not end.
-    int Run(const std::vector<std::string>& args, int timeoutMs = 15000);
+    int Run(const std::vector<std::string>& args, int timeoutMs = kPeerWaitMs);
     // SIGTERM, then the exit code.
-    int Terminate(TChild& child, int timeoutMs = 15000);
+    int Terminate(TChild& child, int timeoutMs = kPeerWaitMs);
 
     std::vector<std::string> Events() const;
-    // Until the log holds the line at or after index from; false on time-out.
-    bool WaitForEvent(const std::string& line, size_t from = 0, int timeoutMs = 15000) const;
+    // Until the log holds the line at or after index from; a failure on
+    // time-out, with the log.
+    ::testing::AssertionResult WaitForEvent(const std::string& line, size_t from = 0,
+                                            int timeoutMs = kPeerWaitMs) const;
     // Until the log holds at least count lines.
-    bool WaitForEvents(size_t count, int timeoutMs = 15000) const;
+    ::testing::AssertionResult WaitForEvents(size_t count, int timeoutMs = kPeerWaitMs) const;
 
-    // Until a first instance holds the instance lock; false on time-out.
-    bool WaitUntilInstanceLocked(int timeoutMs = 15000) const;
+    // Until a first instance holds the instance lock and takes termination
+    // requests; a failure on time-out.
+    ::testing::AssertionResult WaitUntilInstanceLocked(int timeoutMs = kPeerWaitMs) const;
 
     // Later starts show their windows on the test X server (Xvfb) instead of
     // offscreen and log the window that becomes active; false without Xvfb.
