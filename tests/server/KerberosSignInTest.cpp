@@ -101,9 +101,8 @@ protected:
         setenv("SSL_CERT_FILE", pki.CaFile.c_str(), 1);
     }
     static TServerSettings Settings() {
-        TServerSettings settings;
+        TServerSettings settings = PatientSettings();
         settings.SignOnMode = 0;
-        settings.ResponseTimeoutMs = 3000;
         return settings;
     }
     static TWorkstation Desk() {
