@@ -7,11 +7,9 @@
 
 #include <functional>
 
-namespace nv::test {
+#include "WaitDeadline.h"
 
-// The deadline of a wait for a condition: long, as a loaded machine can be
-// slow; a wait whose condition comes true returns at once.
-inline constexpr int kWaitMs = 30000;
+namespace nv::test {
 
 // Runs the event loop until cond() holds or timeoutMs have passed; true when it held.
 inline bool WaitUntil(const std::function<bool()>& cond, int timeoutMs = kWaitMs) {

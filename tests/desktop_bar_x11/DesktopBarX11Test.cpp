@@ -144,7 +144,7 @@ TEST_F(DesktopBarX11, TellsWhenTheActiveWindowGoesFullScreen) {
     for (int attempt = 0; attempt < 4 && !exposed; ++attempt) {
         other.hide();
         other.show();
-        exposed = test::PumpUntil([&] { return other.isExposed(); }, test::kPeerWaitMs / 3);
+        exposed = test::PumpUntil([&] { return other.isExposed(); }, test::kWaitMs / 3);
     }
     ASSERT_TRUE(exposed);
     // Under load the window manager may map the window before it takes a request

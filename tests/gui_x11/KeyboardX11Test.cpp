@@ -109,7 +109,7 @@ TEST_F(KeyboardX11, TypesIntoARealEditAndFollowsALayoutChange) {
     auto* edit = new QLineEdit(&form);
     v->addWidget(edit);
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, test::kPeerWaitMs));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, test::kWaitMs));
     ShowVirtualKeyboard(&form, edit);
     TfrmVirtualKbd* kbd = VirtualKeyboard();
     ASSERT_NE(kbd, nullptr);
@@ -145,7 +145,7 @@ TEST_F(KeyboardX11, DraggedPartialPasswordReachesAnotherWindow) {
     form.BuildColumns(entry);
     form.move(500, 300);
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, test::kPeerWaitMs));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, test::kWaitMs));
     for (int p : {1, 3, 5, 9}) form.ColumnCheck(p)->click();
     ASSERT_EQ(form.PartialPassword(), QStringLiteral("p5-d"));
 

@@ -168,7 +168,7 @@ TEST_F(ProgramStart, AKillAfterAnOpenKeepsTheLastDatabaseAndTheRecentFiles) {
     {
         TChild& first = Start({db});
         ASSERT_TRUE(WaitForEvent("opened db.pswd 10", 0, 60000));
-        const auto until = Clock::now() + std::chrono::milliseconds(kPeerWaitMs);
+        const auto until = Clock::now() + std::chrono::milliseconds(kWaitMs);
         while (stored("MRU", "0") != db && Clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         kill(first.Pid(), SIGKILL);

@@ -64,7 +64,7 @@ protected:
     // The target's text once it is as long as expected (or the time is up).
     std::string Received(const std::string& expected) {
         std::string text;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(test::kPeerWaitMs);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(test::kWaitMs);
         while (std::chrono::steady_clock::now() < end) {
             QTest::qWait(20);
             const std::string& out = Target->Output();

@@ -277,7 +277,7 @@ TEST_F(HandOverProcesses, StartsDuringTheDelayAreKept) {
     ASSERT_EQ(first->Acquire(), TInstanceRole::irFirst);
     ASSERT_TRUE(first->ListenEarly());
     TChild second({test::HelperPath("nv_test_handover"), runtime.Path(), program, "-unlock"});
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(test::kPeerWaitMs);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(test::kWaitMs);
     while (!second.Exited() && std::chrono::steady_clock::now() < end) first->ServeEarly(100);
     EXPECT_EQ(second.Wait(100), 0);
     EXPECT_TRUE(received.empty());
@@ -325,7 +325,7 @@ TEST_F(HandOverProcesses, IdleConnectionsDoNotDelayAHandOver) {
             sent = second.Send(Command(hcLock));
             done = true;
         });
-        const auto end = idleFrom + std::chrono::milliseconds(test::kPeerWaitMs);
+        const auto end = idleFrom + std::chrono::milliseconds(test::kWaitMs);
         while (!done && std::chrono::steady_clock::now() < end) {
             if (early)
                 first->ServeEarly(20);

@@ -68,7 +68,7 @@ struct X11Test : ::testing::Test {
         window = std::stoull(line.substr(6));
     }
     // What the window received once it has at least the expected length.
-    std::string Received(const std::string& expected, int timeoutMs = test::kPeerWaitMs) {
+    std::string Received(const std::string& expected, int timeoutMs = test::kWaitMs) {
         auto start = std::chrono::steady_clock::now();
         std::string got;
         while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(timeoutMs)) {

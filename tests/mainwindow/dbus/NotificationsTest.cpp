@@ -53,7 +53,7 @@ protected:
         ProgramRun::TearDown();
     }
     bool WaitForNotification() {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPeerWaitMs);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
         while (Service.Notified.empty() && std::chrono::steady_clock::now() < end) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
             std::this_thread::sleep_for(std::chrono::milliseconds(10));

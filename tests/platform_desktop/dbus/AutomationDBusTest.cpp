@@ -46,12 +46,12 @@ QDBusMessage CallFromClient(const QDBusMessage& call) {
     std::thread client([&] {
         {
             QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
-            reply = bus.call(call, QDBus::Block, test::kPeerWaitMs);
+            reply = bus.call(call, QDBus::Block, test::kWaitMs);
         }
         QDBusConnection::disconnectFromBus(name);
         done = true;
     });
-    test::PumpUntil([&] { return done.load(); }, 2 * test::kPeerWaitMs);
+    test::PumpUntil([&] { return done.load(); }, 2 * test::kWaitMs);
     client.join();
     return reply;
 }
@@ -140,13 +140,13 @@ TEST_F(DBusAutomation, OtherProgramGetsAPasswordOnlyWhenAllowed) {
     host.Selected = "E1";
     const std::string form = EncryptString("<forms/>");
     const auto call = [](const char* method, std::vector<std::string> args, pid_t& pid) {
-        std::vector<std::string> argv = {"dbus-send", "--session", "--print-reply", "--reply-timeout=" + std::to_string(test::kPeerWaitMs),
+        std::vector<std::string> argv = {"dbus-send", "--session", "--print-reply", "--reply-timeout=" + std::to_string(test::kWaitMs),
                                          std::string("--dest=") + AutomationServiceName, AutomationObjectPath,
                                          std::string(AutomationInterface) + "." + method};
         argv.insert(argv.end(), args.begin(), args.end());
         test::TChild send(argv);
         pid = send.Pid();
-        test::PumpUntil([&] { return send.Exited(); }, 2 * test::kPeerWaitMs);
+        test::PumpUntil([&] { return send.Exited(); }, 2 * test::kWaitMs);
         send.Wait(100);
         return ReplyValues(send.Output());
     };
@@ -238,7 +238,7 @@ TEST_F(DBusAutomation, UnlockWindowCallsWaitWithoutHoldingUpOthers) {
             for (int i = 0; i < 40; ++i) unlocks.push_back(bus.asyncCall(Method("UnlockWindow", {0})));
             started = true;
             const auto start = std::chrono::steady_clock::now();
-            query = bus.call(Method("QueryURL", {0u, "https://example.com/", 0u, ""}), QDBus::Block, test::kPeerWaitMs);
+            query = bus.call(Method("QueryURL", {0u, "https://example.com/", 0u, ""}), QDBus::Block, test::kWaitMs);
             queryMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
                           .count();
             unlockedFirst = static_cast<int>(
@@ -250,7 +250,7 @@ TEST_F(DBusAutomation, UnlockWindowCallsWaitWithoutHoldingUpOthers) {
     });
     rusage before{}, after{};
     getrusage(RUSAGE_SELF, &before);
-    test::PumpUntil([&] { return done.load(); }, 2 * test::kPeerWaitMs);
+    test::PumpUntil([&] { return done.load(); }, 2 * test::kWaitMs);
     getrusage(RUSAGE_SELF, &after);
     client.join();
     EXPECT_EQ(query.type(), QDBusMessage::ReplyMessage);
@@ -279,7 +279,7 @@ TEST_F(DBusAutomation, UnlockWindowCallsWaitWithoutHoldingUpOthers) {
     std::thread second([&] {
         opened = [] {
             QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "unlock-2");
-            QDBusMessage r = bus.call(Method("UnlockWindow", {0}), QDBus::Block, test::kPeerWaitMs);
+            QDBusMessage r = bus.call(Method("UnlockWindow", {0}), QDBus::Block, test::kWaitMs);
             return r;
         }();
         QDBusConnection::disconnectFromBus("unlock-2");
@@ -287,7 +287,7 @@ TEST_F(DBusAutomation, UnlockWindowCallsWaitWithoutHoldingUpOthers) {
     });
     EXPECT_TRUE(test::PumpUntil([&] { return counting.OpenChecks > 0; })) << "the call did not come";
     counting.DbOpen = true;
-    test::PumpUntil([&] { return answered.load(); }, 2 * test::kPeerWaitMs);
+    test::PumpUntil([&] { return answered.load(); }, 2 * test::kWaitMs);
     second.join();
     EXPECT_EQ(opened.arguments(), (QVariantList{S_OK}));
     server.reset();
@@ -322,7 +322,7 @@ TEST(DBusActivation, BusStartsTheProgramWithComServer) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     ASSERT_TRUE(bus.isConnected());
     ASSERT_FALSE(bus.interface()->isServiceRegistered(AutomationServiceName).value());
-    QDBusMessage r = bus.call(Method("QueryURL", {0u, "https://example.com/", 0u, ""}), QDBus::Block, 2 * test::kPeerWaitMs);
+    QDBusMessage r = bus.call(Method("QueryURL", {0u, "https://example.com/", 0u, ""}), QDBus::Block, 2 * test::kWaitMs);
     ASSERT_EQ(r.type(), QDBusMessage::ReplyMessage) << r.errorMessage().toStdString();
     EXPECT_EQ(r.arguments(), (QVariantList{0, 1u, ""}));
     // The started program ends after its one query and gives the name back.

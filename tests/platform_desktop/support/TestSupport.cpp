@@ -72,7 +72,7 @@ bool StartXvfb() {
     }
     std::string number;
     pollfd p{fds[0], POLLIN, 0};
-    while (poll(&p, 1, kPeerWaitMs) > 0) {
+    while (poll(&p, 1, kWaitMs) > 0) {
         char c;
         if (read(fds[0], &c, 1) != 1 || c == '\n') break;
         number += c;
@@ -107,7 +107,7 @@ bool StartOpenbox() {
     }
     if (g_openbox < 0) return false;
     // Up once it names itself on the root window.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPeerWaitMs);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
     while (!ok && std::chrono::steady_clock::now() < end) {
         ok = CommandOutput({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") != std::string::npos;
         if (!ok) std::this_thread::sleep_for(std::chrono::milliseconds(20));

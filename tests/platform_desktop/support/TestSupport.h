@@ -9,12 +9,9 @@
 #include <vector>
 
 #include "TempFolder.h"
+#include "WaitDeadline.h"
 
 namespace nv::test {
-
-// The deadline of a wait for another process, the window manager or the X
-// server: long, as a loaded machine can be slow; a wait that succeeds returns at once.
-inline constexpr int kPeerWaitMs = 30000;
 
 // Starts one Xvfb for the whole test process on a free display and points
 // DISPLAY at it; false when Xvfb cannot be started.
@@ -28,7 +25,7 @@ std::string CommandOutput(const std::vector<std::string>& argv);
 // one can be started (and withX), offscreen otherwise.
 void EnsureApp(bool withX = true);
 // Runs the Qt event loop until cond() holds or the time is up.
-bool PumpUntil(const std::function<bool()>& cond, int timeoutMs = kPeerWaitMs);
+bool PumpUntil(const std::function<bool()>& cond, int timeoutMs = kWaitMs);
 
 std::string HelperPath(const std::string& name);
 
@@ -48,10 +45,10 @@ public:
     // What the child wrote so far (reads what is available).
     const std::string& Output();
     // Waits for a line of output (without its line end); false on time-out.
-    bool ReadLine(std::string& line, int timeoutMs = kPeerWaitMs);
+    bool ReadLine(std::string& line, int timeoutMs = kWaitMs);
     bool Exited();
     // Waits for the end; the exit code, or -1 on time-out or a signal.
-    int Wait(int timeoutMs = kPeerWaitMs);
+    int Wait(int timeoutMs = kWaitMs);
 
 private:
     pid_t FPid = -1;

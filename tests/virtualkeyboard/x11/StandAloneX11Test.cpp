@@ -69,7 +69,7 @@ public:
         g_Display = XOpenDisplay(nullptr);
         ASSERT_NE(g_Display, nullptr);
         g_Wm = new test::TChild({"openbox", "--sm-disable"});
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(test::kPeerWaitMs);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(test::kWaitMs);
         while (!WindowManagerUp() && std::chrono::steady_clock::now() < end) usleep(20000);
         ASSERT_TRUE(WindowManagerUp()) << "openbox did not start";
         qputenv("QT_QPA_PLATFORM", "xcb");
@@ -147,7 +147,7 @@ TEST(StandAloneKeyboardX11, ClickedKeysReachTheTargetWhichKeepsTheFocus) {
         TfrmVirtualKbd kbd(nullptr, TKeyboardRole::StandAlone);
         kbd.move(350, 320);
         kbd.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&kbd, test::kPeerWaitMs));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&kbd, test::kWaitMs));
         // Placed once the window manager has mapped it.
         ASSERT_TRUE(test::PumpUntil([&] { return WmState(kbd.winId()) == 1; })) << WmState(kbd.winId());
         // The window asks for no focus: no input hint, no WM_TAKE_FOCUS.
