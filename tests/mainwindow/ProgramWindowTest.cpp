@@ -43,9 +43,9 @@ protected:
 
     size_t Mark() const { return Events().size(); }
     // Until the window is active (at or after the mark); the keys go to it then.
-    void WaitActive(const std::string& window, size_t from) const {
+    void WaitActive(const std::string& window, size_t from) {
         ASSERT_TRUE(WaitForEvent("active " + window, from)) << window;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the focus follows the activation
+        ASSERT_TRUE(WaitUntilIdle());  // the focus follows the activation
     }
     void Type(const std::string& text) { ASSERT_TRUE(FInput->TypeText(text)) << text; }
     void Press(uint16_t vk, int times = 1) {

@@ -155,6 +155,32 @@ std::string LockHolder(ino_t inode) {
     }
 }
 
+::testing::AssertionResult ProgramRun::WaitUntilIdle(int timeoutMs) {
+    TChild* program = nullptr;
+    for (auto& child : FChildren)
+        if (!child->Exited()) {
+            program = child.get();
+            break;
+        }
+    if (!program) return ::testing::AssertionFailure() << "no program runs";
+    const std::string stat = "/proc/" + std::to_string(program->Pid()) + "/stat";
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    char state = '?';
+    int sleeping = 0;
+    for (;;) {
+        // "pid (name) S ...": the state follows the name's closing parenthesis.
+        const std::string text = ReadFileText(stat);
+        const size_t close = text.rfind(')');
+        state = close != std::string::npos && close + 2 < text.size() ? text[close + 2] : '?';
+        // Asleep on a few readings in a row: not just a wait for one reply.
+        sleeping = state == 'S' ? sleeping + 1 : 0;
+        if (sleeping == 5) return ::testing::AssertionSuccess();
+        if (std::chrono::steady_clock::now() > end)
+            return ::testing::AssertionFailure() << "the program's main thread stays in state " << state;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
 bool ProgramRun::UseXServer() {
     if (!StartXvfb()) return false;
     SetEnv("QT_QPA_PLATFORM", "xcb");

@@ -38,6 +38,11 @@ protected:
     // requests; a failure on time-out.
     ::testing::AssertionResult WaitUntilInstanceLocked(int timeoutMs = kWaitMs) const;
 
+    // Until the first program still running waits in its event loop (its main
+    // thread sleeps): what it had queued, such as the focus that follows an
+    // activation, is done.
+    ::testing::AssertionResult WaitUntilIdle(int timeoutMs = kWaitMs);
+
     // Later starts show their windows on the test X server (Xvfb) instead of
     // offscreen and log the window that becomes active; false without Xvfb.
     bool UseXServer();
