@@ -102,14 +102,14 @@ bool StartOpenbox() {
         dup2(devnull, 0);
         dup2(devnull, 1);
         dup2(devnull, 2);
-        execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+        execlp("openbox", "openbox", "--sm-disable", "--startup", kOpenboxStartedCommand, static_cast<char*>(nullptr));
         _exit(127);
     }
     if (g_openbox < 0) return false;
-    // Up once it names itself on the root window.
+    // Up once its startup command marked the root window.
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
     while (!ok && std::chrono::steady_clock::now() < end) {
-        ok = CommandOutput({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") != std::string::npos;
+        ok = CommandOutput({"xprop", "-root", kOpenboxStartedAtom}).find("= \"1\"") != std::string::npos;
         if (!ok) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return ok;

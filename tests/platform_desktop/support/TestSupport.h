@@ -19,6 +19,13 @@ bool StartXvfb();
 // Starts openbox on that server once for the test process (after StartXvfb)
 // and waits until it manages the screen; false when it did not come up.
 bool StartOpenbox();
+// openbox's --startup command (also for tests that start openbox themselves):
+// sets kOpenboxStartedAtom = "1" on the root window once openbox manages new
+// windows. Windows mapped before, while _NET_SUPPORTING_WM_CHECK is already
+// there, may stay unmapped.
+inline constexpr const char* kOpenboxStartedAtom = "_NV_TEST_WM_STARTED";
+inline constexpr const char* kOpenboxStartedCommand =
+    "xprop -root -f _NV_TEST_WM_STARTED 8s -set _NV_TEST_WM_STARTED 1";
 // What a command printed on its standard output (a short tool run: xprop).
 std::string CommandOutput(const std::vector<std::string>& argv);
 // The process's Qt application: a QGuiApplication on the test X server when

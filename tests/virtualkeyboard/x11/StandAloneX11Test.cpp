@@ -37,14 +37,15 @@ TempFolder* g_Home = nullptr;
 test::TChild* g_Wm = nullptr;
 Display* g_Display = nullptr;
 
+// Once its startup command marked the root window: it manages new windows then.
 bool WindowManagerUp() {
-    const Atom check = XInternAtom(g_Display, "_NET_SUPPORTING_WM_CHECK", False);
+    const Atom started = XInternAtom(g_Display, test::kOpenboxStartedAtom, False);
     Atom type;
     int format;
     unsigned long count = 0, after;
     unsigned char* data = nullptr;
-    const bool up = XGetWindowProperty(g_Display, DefaultRootWindow(g_Display), check, 0, 1, False, XA_WINDOW, &type,
-                                       &format, &count, &after, &data) == Success &&
+    const bool up = XGetWindowProperty(g_Display, DefaultRootWindow(g_Display), started, 0, 1, False, AnyPropertyType,
+                                       &type, &format, &count, &after, &data) == Success &&
                     count == 1;
     if (data) XFree(data);
     return up;
@@ -68,7 +69,7 @@ public:
         ASSERT_TRUE(test::StartXvfb()) << "Xvfb did not start";
         g_Display = XOpenDisplay(nullptr);
         ASSERT_NE(g_Display, nullptr);
-        g_Wm = new test::TChild({"openbox", "--sm-disable"});
+        g_Wm = new test::TChild({"openbox", "--sm-disable", "--startup", test::kOpenboxStartedCommand});
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(test::kWaitMs);
         while (!WindowManagerUp() && std::chrono::steady_clock::now() < end) usleep(20000);
         ASSERT_TRUE(WindowManagerUp()) << "openbox did not start";
