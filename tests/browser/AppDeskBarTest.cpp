@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
 
+#include "QtWait.h"
 #include "browser/AppDeskBar.h"
 #include "platform_desktop/fake/FakeDesktopBar.h"
 
@@ -20,13 +20,6 @@ namespace {
 TScreenRect Rect(const QWidget& w) {
     const QRect g = w.geometry();
     return {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
-}
-
-bool Wait(const std::function<bool()>& cond, int ms = 2000) {
-    QElapsedTimer t;
-    t.start();
-    while (!cond() && t.elapsed() < ms) QTest::qWait(5);
-    return cond();
 }
 
 class AppDeskBarTest : public ::testing::Test {
@@ -97,7 +90,7 @@ TEST_F(AppDeskBarTest, AutoHideSlidesToTheStripAndBack) {
     bar->HideTimerTick();
     EXPECT_TRUE(bar->Hiding());
     EXPECT_TRUE(bar->Sliding());
-    ASSERT_TRUE(Wait([&] { return !bar->Sliding(); }));
+    ASSERT_TRUE(test::WaitUntil([&] { return !bar->Sliding(); }));
     EXPECT_EQ(Rect(*bar), (TScreenRect{0, 1038, 1920, 1040}));
     // The pointer away from the strip: the show timer does nothing.
     bar->ShowTimerTick();
@@ -105,18 +98,18 @@ TEST_F(AppDeskBarTest, AutoHideSlidesToTheStripAndBack) {
     // Resting on the strip: out again, and the hide timer runs again.
     Desk->Cursor = {500, 1039};
     bar->StartShowTimer();
-    ASSERT_TRUE(Wait([&] { return !bar->Hiding() && !bar->Sliding(); }));
+    ASSERT_TRUE(test::WaitUntil([&] { return !bar->Hiding() && !bar->Sliding(); }));
     EXPECT_EQ(Rect(*bar), (TScreenRect{0, 1000, 1920, 1040}));
     // The hide timer fires by itself once the pointer leaves.
     Desk->Cursor = {10, 10};
-    EXPECT_TRUE(Wait([&] { return bar->Hiding(); }, 3000));
+    EXPECT_TRUE(test::WaitUntil([&] { return bar->Hiding(); }));
 }
 
 TEST_F(AppDeskBarTest, HiddenBarFollowsTheWorkAreaAtItsStrip) {
     auto bar = Dock(abeBottom, true);
     Desk->Cursor = {10, 10};
     bar->HideTimerTick();
-    ASSERT_TRUE(Wait([&] { return !bar->Sliding(); }));
+    ASSERT_TRUE(test::WaitUntil([&] { return !bar->Sliding(); }));
     Desk->ChangeMonitors({{{0, 0, 1920, 1080}, {0, 0, 1920, 1016}, true}});
     EXPECT_EQ(bar->BarRect(), (TScreenRect{0, 976, 1920, 1016}));
     EXPECT_EQ(Rect(*bar), (TScreenRect{0, 1014, 1920, 1016}));

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QProcess>
 #include <QStandardPaths>
@@ -26,11 +25,8 @@ using namespace nv;
 
 namespace {
 
-bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms) QTest::qWait(10);
-    return done();
+bool WaitFor(const std::function<bool()>& done, int ms = nv::test::kWaitMs) {
+    return nv::test::WaitUntil(done, ms);
 }
 
 class BrowserChannelTest : public ::testing::Test {
@@ -105,7 +101,7 @@ TEST_F(BrowserChannelTest, AHostHeaderOtherThanThisServerIsRefused) {
                                 QStringLiteral("127.0.0.1:%1.evil.example").arg(Port), QStringLiteral("127.0.0.1:1")}) {
         QTcpSocket tcp;
         tcp.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(Port));
-        ASSERT_TRUE(tcp.waitForConnected(2000));
+        ASSERT_TRUE(tcp.waitForConnected(nv::test::kWaitMs));
         tcp.write(QStringLiteral("GET / HTTP/1.1\r\nHost: %1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
                                  "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n"
                                  "Origin: chrome-extension://abc\r\n\r\n")
@@ -145,7 +141,7 @@ class TRawClient {
 public:
     TRawClient(int port, const QByteArray& key) {
         FSocket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
-        if (!FSocket.waitForConnected(2000)) return;
+        if (!FSocket.waitForConnected(nv::test::kWaitMs)) return;
         FSocket.write("GET / HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) +
                       "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: " + key +
                       "\r\nSec-WebSocket-Version: 13\r\nOrigin: chrome-extension://abc\r\n\r\n");
@@ -175,7 +171,7 @@ public:
         FSocket.write(frame);
     }
     // The next text message, or nothing within the time.
-    std::optional<QByteArray> Receive(int ms = 5000) {
+    std::optional<QByteArray> Receive(int ms = nv::test::kWaitMs) {
         std::optional<QByteArray> message;
         WaitFor(
             [&] {
@@ -276,7 +272,7 @@ TEST(SocketOwner, FindsThePeersEndOfTheConnection) {
 const char* kPeerScript = R"(
 import base64, os, socket, sys
 port = int(sys.argv[1])
-s = socket.create_connection(('127.0.0.1', port), timeout=5)
+s = socket.create_connection(('127.0.0.1', port), timeout=20)
 key = base64.b64encode(os.urandom(16)).decode()
 s.sendall(('GET / HTTP/1.1\r\nHost: 127.0.0.1:%d\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n'
            'Sec-WebSocket-Key: %s\r\nSec-WebSocket-Version: 13\r\nOrigin: chrome-extension://abc\r\n\r\n' % (port, key)).encode())
@@ -320,7 +316,8 @@ TEST_F(BrowserChannelTest, AProcessOfAnotherUserIsRefused) {
         args << python << QStringLiteral("-c") << QString::fromLatin1(kPeerScript) << QString::number(Port);
         const QString program = args.takeFirst();
         process.start(program, args);
-        EXPECT_TRUE(WaitFor([&] { return process.state() == QProcess::NotRunning; }, 10000));
+        EXPECT_TRUE(WaitFor([&] { return process.state() == QProcess::NotRunning; }))
+            << process.readAllStandardError().toStdString();
         return QString::fromLatin1(process.readAllStandardOutput()).trimmed();
     };
     // The same client run by us is answered; run by the other user it is refused.
@@ -372,7 +369,8 @@ TEST_F(BrowserChannelTest, AWebPageInChromiumIsRefused) {
                              QStringLiteral("--no-first-run"), QStringLiteral("--disable-extensions"),
                              QStringLiteral("--user-data-dir=") + QString::fromStdString(profile.Path()),
                              QStringLiteral("http://127.0.0.1:%1/").arg(web.serverPort())});
-    const bool reported = WaitFor([&] { return !results.isEmpty(); }, 20000);
+    // Chromium's start is slow on a loaded machine.
+    const bool reported = WaitFor([&] { return !results.isEmpty(); }, 2 * nv::test::kWaitMs);
     browser.kill();
     browser.waitForFinished(5000);
     ASSERT_TRUE(reported) << browser.readAllStandardError().toStdString();

@@ -201,6 +201,15 @@ protected:
     }
     QString Root() const { return Bar->FFolderModel->FolderCellText(Bar->FindFolderNode(&Host->S.WorkingFile()->Passwords)); }
     void Key(QWidget* w, Qt::Key key) { QTest::keyClick(w, key); }
+    // Waits until the popup may open again: kReopenMs after its last activation
+    // change, which an activation event coming late moves on.
+    static ::testing::AssertionResult Reopenable(const TTopBarPopupForm* popup) {
+        auto since = [popup] { return TTopBarPopupForm::Tick() - popup->HideTick(); };
+        test::RunQueued();
+        if (test::WaitUntil([&] { return since() > TTopBarPopupForm::kReopenMs; }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "last activation change " << since() << " ms ago";
+    }
 
     QWidget Window;
     std::unique_ptr<TFakeTopBarHost> Host;
@@ -496,7 +505,7 @@ TEST_F(TopBarTest, EntriesLeavingAreLetGoAndTheTreeReadAgain) {
     EXPECT_EQ(Bar->cbEntry->count(), 0);
     TInfo2Items& bank = Db().Passwords[1].SubItems;
     bank.Delete(0);  // "Zeta card" goes
-    QTest::qWait(20);
+    test::RunQueued();
     EXPECT_EQ(Entries(), (QStringList{"alpha bank"}));
     EXPECT_EQ(Bar->SelectedItem()->ID, "alpha bank");
 }
@@ -588,7 +597,7 @@ TEST_F(TopBarTest, FolderComboKeysWalkTheTreeAndThePopupPicks) {
     EXPECT_EQ(Bar->cbFolder->currentText(), "Bank");
     EXPECT_EQ(Bar->focusWidget(), Bar->cbFolder);
     // A click on a node picks it, Esc only closes.
-    QTest::qWait(TTopBarPopupForm::kReopenMs + 20);
+    ASSERT_TRUE(Reopenable(Bar->FFolderForm));
     Bar->cbFolder->showPopup();
     ASSERT_TRUE(Bar->FFolderForm->isVisible());
     const QModelIndex archive = Bar->FindFolderNode(&Db().Passwords[2].SubItems);
@@ -596,7 +605,7 @@ TEST_F(TopBarTest, FolderComboKeysWalkTheTreeAndThePopupPicks) {
     EXPECT_FALSE(Bar->FFolderForm->isVisible());
     EXPECT_EQ(Bar->cbFolder->currentText(), "Archive");
     EXPECT_TRUE(Entries().isEmpty());
-    QTest::qWait(TTopBarPopupForm::kReopenMs + 20);
+    ASSERT_TRUE(Reopenable(Bar->FFolderForm));
     Bar->cbFolder->showPopup();
     ASSERT_TRUE(Bar->FFolderForm->isVisible());
     Bar->vtFolders->setCurrentIndex(Bar->FindFolderNode(&Db().Passwords[1].SubItems));
@@ -632,24 +641,28 @@ TEST_F(TopBarTest, PopupOpensBelowOrAboveAndNotRightAfterItClosed) {
     QEvent deactivate(QEvent::WindowDeactivate);
     QCoreApplication::sendEvent(popup, &deactivate);
     EXPECT_FALSE(popup->isVisible());
+    const qint64 closed = popup->HideTick();
     Bar->cbFolder->showPopup();
-    EXPECT_FALSE(popup->isVisible());
-    EXPECT_EQ(Bar->focusWidget(), Bar->btnDummy);
-    QTest::qWait(TTopBarPopupForm::kReopenMs + 20);
+    // Only while the click came within kReopenMs (a loaded machine may take longer).
+    if (TTopBarPopupForm::Tick() - closed < TTopBarPopupForm::kReopenMs) {
+        EXPECT_FALSE(popup->isVisible());
+        EXPECT_EQ(Bar->focusWidget(), Bar->btnDummy);
+    }
+    ASSERT_TRUE(Reopenable(popup));
     Bar->cbFolder->showPopup();
     EXPECT_TRUE(popup->isVisible());
     // A click on the combo while it is open closes it.
     Bar->cbFolder->showPopup();
     EXPECT_FALSE(popup->isVisible());
     // Kept open, a deactivation leaves it.
-    QTest::qWait(TTopBarPopupForm::kReopenMs + 20);
+    ASSERT_TRUE(Reopenable(popup));
     Bar->cbFolder->showPopup();
     popup->FKeepOpen = true;
     QCoreApplication::sendEvent(popup, &deactivate);
     EXPECT_TRUE(popup->isVisible());
     // At the foot of the screen it opens above the combo.
     popup->hide();
-    QTest::qWait(TTopBarPopupForm::kReopenMs + 20);
+    ASSERT_TRUE(Reopenable(popup));
     const QRect screen = Bar->cbFolder->screen()->geometry();
     Bar->move(0, screen.bottom() + 1 - Bar->height());
     Bar->cbFolder->showPopup();

@@ -7,10 +7,12 @@
 
 #include <functional>
 
+#include "WaitDeadline.h"
+
 namespace nv::test {
 
 // Runs the event loop until cond() holds or timeoutMs have passed; true when it held.
-inline bool WaitUntil(const std::function<bool()>& cond, int timeoutMs = 5000) {
+inline bool WaitUntil(const std::function<bool()>& cond, int timeoutMs = kWaitMs) {
     return cond() || QTest::qWaitFor(cond, timeoutMs);
 }
 

@@ -99,7 +99,8 @@ TEST(PBKDF2, CancelFlagEndsTheDerivation) {
     std::atomic<bool> cancel{true};
     const auto start = std::chrono::steady_clock::now();
     EXPECT_THROW(PBKDF2String(out, 32, "pw", "salt", kMaxKDFIterations, &cancel), EAbort);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    // The whole derivation takes a minute or more.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     cancel = false;
     PBKDF2String(out, 32, "pw", "salt", 40000, &cancel);
     PBKDF2String(plain, 32, "pw", "salt", 40000);

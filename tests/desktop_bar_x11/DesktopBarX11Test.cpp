@@ -72,8 +72,7 @@ struct DesktopBarX11 : ::testing::Test {
                 for (int i = 0; i < 4 && at != std::string::npos; ++i) at = got.find(',', at + 1);
                 if (at != std::string::npos) got.resize(at);
                 return got == expected;
-            },
-            5000);
+            });
         return got;
     }
 
@@ -99,7 +98,7 @@ TEST_F(DesktopBarX11, ReservesTheEdgeTheWindowManagerKeepsFree) {
     EXPECT_EQ(Numbers(Prop(IdText(w.get()), "_NET_WM_STRUT_PARTIAL")), "0, 0, 0, 40, 0, 0, 0, 0, 0, 0, 0, 1023");
     EXPECT_EQ(WorkAreaBecomes("0, 0, 1024, 728"), "0, 0, 1024, 728");
     // Qt's screens follow, and the bar hears of it.
-    ASSERT_TRUE(test::PumpUntil([&] { return bar->Monitors().at(0).WorkArea == TWorkArea{0, 0, 1024, 728}; }, 5000));
+    ASSERT_TRUE(test::PumpUntil([&] { return bar->Monitors().at(0).WorkArea == TWorkArea{0, 0, 1024, 728}; }));
     EXPECT_GT(changes, 0);
     EXPECT_EQ(bar->Monitors().at(0).Geometry, (TScreenRect{0, 0, 1024, 768}));
 
@@ -123,14 +122,15 @@ TEST_F(DesktopBarX11, StacksAboveOrBelow) {
     auto hasState = [&](const char* state) {
         return Prop(IdText(w.get()), "_NET_WM_STATE").find(state) != std::string::npos;
     };
-    ASSERT_TRUE(test::PumpUntil([&] { return hasState("_NET_WM_STATE_ABOVE"); }, 5000));
+    ASSERT_TRUE(test::PumpUntil([&] { return hasState("_NET_WM_STATE_ABOVE"); }))
+        << Prop(IdText(w.get()), "_NET_WM_STATE");
     EXPECT_TRUE(hasState("_NET_WM_STATE_SKIP_TASKBAR"));
     bar->SetAbove(w.get(), false);  // mapped: through the window manager
     ASSERT_TRUE(
-        test::PumpUntil([&] { return hasState("_NET_WM_STATE_BELOW") && !hasState("_NET_WM_STATE_ABOVE"); }, 5000));
+        test::PumpUntil([&] { return hasState("_NET_WM_STATE_BELOW") && !hasState("_NET_WM_STATE_ABOVE"); }));
     bar->SetAbove(w.get(), true);
     EXPECT_TRUE(
-        test::PumpUntil([&] { return hasState("_NET_WM_STATE_ABOVE") && !hasState("_NET_WM_STATE_BELOW"); }, 5000));
+        test::PumpUntil([&] { return hasState("_NET_WM_STATE_ABOVE") && !hasState("_NET_WM_STATE_BELOW"); }));
 }
 
 TEST_F(DesktopBarX11, TellsWhenTheActiveWindowGoesFullScreen) {
@@ -144,7 +144,7 @@ TEST_F(DesktopBarX11, TellsWhenTheActiveWindowGoesFullScreen) {
     for (int attempt = 0; attempt < 4 && !exposed; ++attempt) {
         other.hide();
         other.show();
-        exposed = test::PumpUntil([&] { return other.isExposed(); }, 3000);
+        exposed = test::PumpUntil([&] { return other.isExposed(); }, test::kWaitMs / 3);
     }
     ASSERT_TRUE(exposed);
     // Under load the window manager may map the window before it takes a request
@@ -154,32 +154,32 @@ TEST_F(DesktopBarX11, TellsWhenTheActiveWindowGoesFullScreen) {
         [&] {
             if (asked++ % 25 == 0) other.requestActivate();
             return other.isActive();
-        },
-        10000));
+        }));
     other.showFullScreen();
-    ASSERT_TRUE(test::PumpUntil([&] { return !notices.empty() && notices.back(); }, 10000));
+    ASSERT_TRUE(test::PumpUntil([&] { return !notices.empty() && notices.back(); }));
     other.showNormal();
-    EXPECT_TRUE(test::PumpUntil([&] { return !notices.back(); }, 10000));
+    EXPECT_TRUE(test::PumpUntil([&] { return !notices.back(); }));
 }
 
 // The bar's combo boxes need the keyboard: a click into the window must give
 // it the focus and the keys typed then.
-bool TakesFocusOnClick(TBarWindow& w) {
+::testing::AssertionResult TakesFocusOnClick(TBarWindow& w) {
     Display* d = XOpenDisplay(nullptr);
-    if (!d) return false;
+    if (!d) return ::testing::AssertionFailure() << "no display";
     const QRect g = w.geometry();
     XTestFakeMotionEvent(d, -1, g.center().x(), g.center().y(), CurrentTime);
     XTestFakeButtonEvent(d, 1, True, CurrentTime);
     XTestFakeButtonEvent(d, 1, False, CurrentTime);
     XSync(d, False);
-    const bool active = test::PumpUntil([&] { return w.isActive(); }, 1500);
+    const bool active = test::PumpUntil([&] { return w.isActive(); });
     const KeyCode a = XKeysymToKeycode(d, XK_a);
     XTestFakeKeyEvent(d, a, True, CurrentTime);
     XTestFakeKeyEvent(d, a, False, CurrentTime);
     XSync(d, False);
-    const bool typed = test::PumpUntil([&] { return w.Typed == QLatin1String("a"); }, 1500);
+    const bool typed = test::PumpUntil([&] { return w.Typed == QLatin1String("a"); });
     XCloseDisplay(d);
-    return active && typed;
+    if (active && typed) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "active: " << active << ", typed: \"" << w.Typed.toStdString() << '"';
 }
 
 TEST_F(DesktopBarX11, WindowKindsAndTheFocus) {
@@ -187,21 +187,21 @@ TEST_F(DesktopBarX11, WindowKindsAndTheFocus) {
     front.setGeometry(300, 300, 200, 100);
     front.show();
     front.requestActivate();
-    ASSERT_TRUE(test::PumpUntil([&] { return front.isActive(); }, 5000));
+    ASSERT_TRUE(test::PumpUntil([&] { return front.isActive(); }));
 
     auto toolbar = NewBar(TDesktopBarKind::Toolbar, {0, 0, 1024, 40});
     bar->Reserve(toolbar.get(), abeTop, {0, 0, 1024, 40});
     toolbar->show();
-    ASSERT_TRUE(test::PumpUntil([&] { return toolbar->isExposed(); }, 5000));
+    ASSERT_TRUE(test::PumpUntil([&] { return toolbar->isExposed(); }));
     EXPECT_TRUE(TakesFocusOnClick(*toolbar)) << "a toolbar window takes the focus";
     toolbar.reset();
 
     front.requestActivate();
-    ASSERT_TRUE(test::PumpUntil([&] { return front.isActive(); }, 5000));
+    ASSERT_TRUE(test::PumpUntil([&] { return front.isActive(); }));
     auto dock = NewBar(TDesktopBarKind::Dock, {0, 728, 1024, 40});
     bar->Reserve(dock.get(), abeBottom, {0, 728, 1024, 768});
     dock->show();
-    ASSERT_TRUE(test::PumpUntil([&] { return dock->isExposed(); }, 5000));
+    ASSERT_TRUE(test::PumpUntil([&] { return dock->isExposed(); }));
     // openbox focuses a clicked dock too; other window managers do not, so the bar is a toolbar window.
     EXPECT_TRUE(TakesFocusOnClick(*dock));
 }

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "../gui/StorageTestEnv.h"
+#include "QtWait.h"
 #include "database/model/Info2Item.h"
 #include "entries/DocumentEditor.h"
 #include "entries/EntryEditorServices.h"
@@ -114,7 +115,7 @@ TEST_F(DocumentEditor, OutsideEditRoundTripsThroughThePrivateFolder) {
         });
         frm.btnEditClick();
         ASSERT_TRUE(temporary->Fired());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return update->Fired(); }, 10000));
+        ASSERT_TRUE(nv::test::WaitUntil([&] { return update->Fired(); }));
         EXPECT_TRUE(question.contains(QStringLiteral("\"../../notes.txt\"")));
     }
     EXPECT_EQ(frm.Content(), "hello world");

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "WaitDeadline.h"
 #include "database/crypto/KeyDerivation.h"
 #include "filetools/core/BlockStream.h"
 #include "filetools/core/ExternalFilesRun.h"
@@ -179,7 +180,7 @@ TStubRun RunOnPty(const std::string& archive, const std::vector<std::pair<std::s
         ::execve(archive.c_str(), argv, const_cast<char* const*>(env.data()));
         ::_exit(127);
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(nv::test::kWaitMs);
     size_t step = 0, seen = 0;
     for (;;) {
         if (step < steps.size()) {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 
+#include "QtWait.h"
 #include "filetools/MainProgramLink.h"
 #include "filetools/core/FileKeys.h"
 
@@ -23,11 +23,8 @@ TEST(FileToolsHandOver, StoreAndFetchThroughTheMainProgram) {
 
     QProcess main;
     main.start(QStringLiteral(NV_MAIN_STAND_IN), {});
-    ASSERT_TRUE(main.waitForStarted(5000));
-    QElapsedTimer t;
-    t.start();
-    while (!link.Running() && t.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    ASSERT_TRUE(link.Running());
+    ASSERT_TRUE(main.waitForStarted(test::kWaitMs));
+    ASSERT_TRUE(test::WaitUntil([&] { return link.Running(); })) << main.readAllStandardError().toStdString();
 
     EXPECT_EQ(link.UnlockWindow(7), 0);
     const std::string password = "tax \xCE\xA9 2026";

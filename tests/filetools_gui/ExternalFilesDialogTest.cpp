@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "QtWait.h"
 #include "filetools/ExternalFiles.h"
 #include "filetools/FileToolsMain.h"
 #include "filetools/MainProgramLink.h"
@@ -147,7 +148,7 @@ TEST_F(ExternalFilesDialog, EncryptThenHandThePasswordOver) {
     EXPECT_EQ(Main.StoredPassword, "pa55 \xCE\xA9");
     EXPECT_EQ(Main.StoredFiles, At("b.txt.pwde") + "\r\n" + At("a.txt.pwde") + "\r\n");
     EXPECT_TRUE(f->FStoredWithNV);
-    QTRY_VERIFY(!f->isVisible());  // the dialog closes by itself
+    EXPECT_TRUE(nv::test::WaitUntil([&] { return !f->isVisible(); })) << "the dialog closes by itself";
     EXPECT_EQ(f->result(), QDialog::Accepted);
 }
 
@@ -224,7 +225,8 @@ TEST_F(ExternalFilesDialog, DecryptCardFetchesTheStoredPassword) {
     Put("a.txt.pwde", "x");
     Main.StoredPassword = "kept \xE2\x9C\x93";
     auto f = Open(pmDecrypt, {"a.txt.pwde"});
-    QTRY_COMPARE(f->edtPassword4->GetText(), QStringLiteral("kept \u2713"));
+    EXPECT_TRUE(nv::test::WaitUntil([&] { return f->edtPassword4->GetText() == QStringLiteral("kept \u2713"); }))
+        << f->edtPassword4->GetText().toStdString();
     EXPECT_EQ(Main.AskedFiles, At("a.txt.pwde") + "\r\n");
 }
 
@@ -321,10 +323,10 @@ TEST_F(ExternalFilesDialog, TheKeyboardLinkStartsAndClosesTheKeyboard) {
         ASSERT_TRUE(f->lblVKbd->isVisible());
         TVirtualKeyboardClient watch(Dir + "/bin/nvVirtKbd");
         QTest::mouseClick(f->lblVKbd, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return watch.Running(); }, 10000));
+        EXPECT_TRUE(nv::test::WaitUntil([&] { return watch.Running(); }));
         EXPECT_EQ(f->lblVKbd->text(), "Hide virtual keyboard");
         QTest::mouseClick(f->lblVKbd, Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !watch.Running(); }, 10000));
+        EXPECT_TRUE(nv::test::WaitUntil([&] { return !watch.Running(); }));
         EXPECT_EQ(f->lblVKbd->text(), "Show virtual keyboard");
         // A keyboard left running would outlive the test.
         if (watch.Running()) watch.Close();

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include "QtWait.h"
+
 using namespace nv;
 
 // A window's next paint: the work runs once, after it; a window that is not
@@ -16,18 +18,18 @@ TEST(AfterNextPaint, NextPaintOfAWindowOrTheFallback) {
     QWidget shown;
     shown.resize(60, 40);
     shown.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown, nv::test::kWaitMs));
     int runs = 0;
     CallAfterNextPaint(&shown, 60000, [&] { ++runs; });
     shown.update();
-    QTRY_COMPARE(runs, 1);
+    ASSERT_TRUE(nv::test::WaitUntil([&] { return runs == 1; })) << runs;
     shown.update();
     QTest::qWait(20);
     EXPECT_EQ(runs, 1);
 
     QWidget hidden;
     CallAfterNextPaint(&hidden, 10, [&] { runs += 10; });
-    QTRY_COMPARE(runs, 11);
+    ASSERT_TRUE(nv::test::WaitUntil([&] { return runs == 11; })) << runs;
 
     auto gone = std::make_unique<QWidget>();
     CallAfterNextPaint(gone.get(), 10, [&] { runs += 100; });

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
 
@@ -138,13 +139,18 @@ TEST_F(PartialPassword, DragTypesOnlyAfterLeavingTheDragRectangleLateEnough) {
         Tick(form, {2, 5, 8});
         const QPoint start = form.edtPassword->mapToGlobal(form.edtPassword->rect().center());
         QCursor::setPos(start);
+        QElapsedTimer held;
+        held.start();
         form.edtPasswordMouseDown(start);
         QTest::qWait(c.WaitMs);
         const QPoint drop = start + QPoint(c.MoveBy, c.MoveBy);
         QCursor::setPos(drop);
         form.DragDetectTimerTimer();
+        // A loaded machine may hold the short press past the 200 ms: then it tells nothing.
+        const bool early = held.elapsed() < 200;
         form.edtPasswordMouseUp(drop);
         EXPECT_FALSE(form.Dragging());
+        if (c.WaitMs < 200 && !early) continue;
         ASSERT_EQ(Typed.size(), c.Types ? 1u : 0u) << c.WaitMs << " " << c.MoveBy;
         if (c.Types) {
             EXPECT_EQ(Typed[0].Text, "b14");

@@ -13,6 +13,7 @@
 #include <limits>
 #include <memory>
 
+#include "QtWait.h"
 #include "StorageTestEnv.h"
 #include "base/Exceptions.h"
 #include "base/FilePaths.h"
@@ -300,7 +301,7 @@ TEST_F(StorageTest, BalloonShowsAfterItsDelayAndSounds) {
     s.ShowBallon(&edit, QStringLiteral("Title"), QStringLiteral("Some text"));
     EXPECT_TRUE(s.BalloonHint1->Pending());
     EXPECT_FALSE(s.BalloonHint1->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return s.BalloonHint1->isVisible(); }, 2000));
+    EXPECT_TRUE(nv::test::WaitUntil([&] { return s.BalloonHint1->isVisible(); }));
     EXPECT_EQ(s.BalloonHint1->Title(), QStringLiteral("Title"));
     EXPECT_EQ(s.BalloonHint1->Description(), QStringLiteral("Some text"));
     ASSERT_EQ(Sounds.size(), 1u);

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <thread>
 
+#include "QtWait.h"
 #include "base/Exceptions.h"
 #include "gui/Texts.h"
 
@@ -100,15 +101,22 @@ TEST_F(WaitScreenTest, CancelStaysSetUntilTheNextShowOrHide) {
 // offers Cancel over the modal prompt, and Cancel ends the work.
 TEST_F(WaitScreenTest, KeyDerivationRunsBehindTheWaitScreenAndCancels) {
     bool cancelClickable = false;
-    QTimer::singleShot(600, [&] {
+    // Once the wait screen shows (after its delay), its Cancel is clicked.
+    QTimer look;
+    look.setInterval(20);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (!WaitScreen() || !WaitScreen()->isVisible()) return;
+        look.stop();
         QPushButton* cancel = Control<QPushButton>("btnCancel");
         ASSERT_NE(cancel, nullptr);
         cancelClickable = cancel->isVisible() && cancel->isEnabled() && WaitScreen()->isModal();
         EXPECT_EQ(Control<QLabel>("Label1")->text(), QStringLiteral("Checking the password. Please wait..."));
         QTest::mouseClick(cancel, Qt::LeftButton);
     });
+    look.start();
     const bool done = RunKeyDerivation([](const std::atomic<bool>& cancel) {
-        for (int i = 0; i < 3000 && !cancel; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(nv::test::kWaitMs);
+        while (!cancel && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         if (cancel) throw EAbort();
     });
     EXPECT_FALSE(done);

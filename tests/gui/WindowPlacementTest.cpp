@@ -51,7 +51,7 @@ TEST_F(FormPlacement, MaximizedFormKeepsItsNormalRectangle) {
     nv::test::RunQueued();
     EXPECT_TRUE(restored.windowState() & Qt::WindowMaximized);
     restored.setWindowState(Qt::WindowNoState);
-    EXPECT_TRUE(nv::test::WaitUntil([&] { return restored.geometry() == QRect(40, 50, 300, 200); }, 2000));
+    EXPECT_TRUE(nv::test::WaitUntil([&] { return restored.geometry() == QRect(40, 50, 300, 200); }));
     EXPECT_EQ(restored.geometry(), QRect(40, 50, 300, 200));
 }
 

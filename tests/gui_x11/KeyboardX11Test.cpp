@@ -109,14 +109,14 @@ TEST_F(KeyboardX11, TypesIntoARealEditAndFollowsALayoutChange) {
     auto* edit = new QLineEdit(&form);
     v->addWidget(edit);
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, test::kWaitMs));
     ShowVirtualKeyboard(&form, edit);
     TfrmVirtualKbd* kbd = VirtualKeyboard();
     ASSERT_NE(kbd, nullptr);
     kbd->Key(2, 7)->click();
     ASSERT_TRUE(SetLayout("de"));
     // The timer looks every 100 ms.
-    EXPECT_TRUE(test::PumpUntil([&] { return kbd->lblLangId->text() == QStringLiteral("DE"); }, 2000))
+    EXPECT_TRUE(test::PumpUntil([&] { return kbd->lblLangId->text() == QStringLiteral("DE"); }))
         << kbd->lblLangId->text().toStdString();
     kbd->Key(2, 7)->click();
     kbd->KeyOfCode(0x10)->click();
@@ -130,7 +130,7 @@ TEST_F(KeyboardX11, DraggedPartialPasswordReachesAnotherWindow) {
     ASSERT_TRUE(SetLayout("us"));
     test::TChild recorder({test::HelperPath("nv_test_keyrecorder")});
     std::string line;
-    ASSERT_TRUE(recorder.ReadLine(line, 5000));
+    ASSERT_TRUE(recorder.ReadLine(line)) << recorder.Output();
     ASSERT_EQ(line.rfind("ready ", 0), 0u) << line;
     auto windows = CreateWindowService();
     auto input = CreateInputService();
@@ -145,7 +145,7 @@ TEST_F(KeyboardX11, DraggedPartialPasswordReachesAnotherWindow) {
     form.BuildColumns(entry);
     form.move(500, 300);
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, test::kWaitMs));
     for (int p : {1, 3, 5, 9}) form.ColumnCheck(p)->click();
     ASSERT_EQ(form.PartialPassword(), QStringLiteral("p5-d"));
 
@@ -154,14 +154,14 @@ TEST_F(KeyboardX11, DraggedPartialPasswordReachesAnotherWindow) {
     input->MoveCursor({start.x(), start.y()});
     form.edtPasswordMouseDown(start);
     input->MoveCursor({drop.x(), drop.y()});
-    ASSERT_TRUE(test::PumpUntil([&] { return form.Dragging(); }, 2000)) << "the drag starts by the timer";
+    ASSERT_TRUE(test::PumpUntil([&] { return form.Dragging(); })) << "the drag starts by the timer";
     form.edtPasswordMouseUp(drop);
     auto typed = [&] {
         const std::string& all = recorder.Output();
         const size_t eol = all.find('\n');
         return eol == std::string::npos ? std::string() : all.substr(eol + 1);
     };
-    test::PumpUntil([&] { return typed().size() >= 4; }, 5000);
+    EXPECT_TRUE(test::PumpUntil([&] { return typed().size() >= 4; })) << typed();
     EXPECT_EQ(typed(), "p5-d");
     host = {};
 }

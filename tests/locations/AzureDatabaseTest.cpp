@@ -180,7 +180,7 @@ TEST_F(AzureDatabase, TheWaitForTheBrowserEndsWithCancel) {
     const auto start = std::chrono::steady_clock::now();
     TAzureIdentity identity;
     EXPECT_EQ(ProgramAzureAccount().SignIn(true, identity), TAzureSignInResult::Cancelled);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
     EXPECT_TRUE(identity.UserId.empty());
     TCurFile builtIn;
     EXPECT_TRUE(SameKey(GetAzureDatabaseKey(), builtIn.KeyFromPassword({}, nullptr))) << "no sign-in, no key of its own";

@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "LocationsTestEnv.h"
+#include "QtWait.h"
 #include "app/SettingsKeys.h"
 #include "base/FilePaths.h"
 #include "database/settings/PolicyContainer.h"
@@ -529,7 +530,7 @@ TEST_F(DatabaseManagerTest, PolicyHidesForbiddenLocationsAndLeavesTheirPage) {
     PolicyContainer = &policy;
     Form->SetActivePage(pgLocal);
     Form->show();
-    for (int i = 0; i < 20 && Form->ActivePage() == pgLocal; ++i) QTest::qWait(5);
+    EXPECT_TRUE(nv::test::WaitUntil([&] { return Form->ActivePage() != pgLocal; }));
     EXPECT_EQ(Form->ActivePage(), pgServer) << "the first visible button's page";
     for (const char* name : {"btnLocal", "btnUSB", "btnInternet", "btnDropbox", "btnHiDrive"})
         EXPECT_TRUE(Form->findChild<QToolButton*>(name)->isHidden()) << name;

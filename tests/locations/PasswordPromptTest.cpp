@@ -620,7 +620,7 @@ TEST_F(PasswordPrompt, TheKeyboardButtonIsRememberedAcrossShowings) {
     auto* password = Find<TPasswordEditXP>(&frm, "edtPassword");
     auto* button = Find<QToolButton>(&frm, "sbVirtualKbd");
     EXPECT_TRUE(button->isVisibleTo(&frm));
-    ASSERT_TRUE(QTest::qWaitFor([] { return VirtualKeyboard() && VirtualKeyboard()->isVisible(); }, 2000));
+    ASSERT_TRUE(nv::test::WaitUntil([] { return VirtualKeyboard() && VirtualKeyboard()->isVisible(); }));
     EXPECT_EQ(VirtualKeyboard()->TargetEdit(), password);
     EXPECT_TRUE(button->isChecked());
 

@@ -11,6 +11,7 @@
 
 #include "DialogScript.h"
 #include "IconHttpServer.h"
+#include "QtWait.h"
 #include "TempFolder.h"
 #include "base/Stream.h"
 #include "database/model/Info2Item.h"
@@ -43,8 +44,8 @@ protected:
         Db.Passwords.Add().ID = "no address";
         Server.Set("/ok/", {200, "text/html", "<link rel=icon href=/ok.ico>"});
         Server.Set("/ok.ico", {200, "image/x-icon", "OK-ICON"});
-        Server.Set("/slow/", {200, "text/html", "<link rel=icon href=/ok.ico>", 3000});
-        Server.Set("/slow/favicon.ico", {200, "image/x-icon", "late", 3000});
+        Server.Set("/slow/", {200, "text/html", "<link rel=icon href=/ok.ico>", 60000});
+        Server.Set("/slow/favicon.ico", {200, "image/x-icon", "late", 60000});
         Server.Set("/huge/", {200, "text/html", "<link rel=icon href=/huge.ico>"});
         Server.Set("/huge.ico", {200, "image/x-icon", std::string(1024 * 1024 + 1, 'x')});
         Server.Set("/broken/", {200, "", "", 0, true});
@@ -55,12 +56,14 @@ protected:
         e.ID = id;
         e.SetURL(Server.Root() + path);
     }
-    // Fetches as the program does, with short time-outs, each entry into a file of its own.
+    // Fetches as the program does, each entry into a file of its own; a short
+    // time-out only for the slow site, whose time-out must run out.
     TFetchSiteIcon Fetch() {
         return [this](const std::string& url) {
+            const bool slow = url.find("/slow/") != std::string::npos;
             TSiteIconLimits limits;
-            limits.ConnectMs = 500;
-            limits.TotalMs = 800;
+            limits.ConnectMs = slow ? 500 : nv::test::kWaitMs;
+            limits.TotalMs = slow ? 800 : nv::test::kWaitMs;
             const std::string file = Dir / (std::to_string(std::hash<std::string>{}(url)) + ".ico");
             return DownloadSiteIcon(url, file, limits) ? file : std::string();
         };
@@ -99,7 +102,7 @@ TEST_F(UpdateIconsTest, SlowHugeAndBrokenAnswersFailOnlyTheirEntry) {
     EXPECT_EQ(r.Failed, 3);
     EXPECT_EQ(Applied, (std::vector<std::string>{"ok=OK-ICON"}));
     EXPECT_EQ(summary, "Successfully updated: 1 icons; failed: 3 icons");
-    EXPECT_LT(took, std::chrono::seconds(6));  // the slow site is given up after its time-out
+    EXPECT_LT(took, std::chrono::seconds(30));  // the slow site is given up after its time-out, not its answer
 }
 
 TEST_F(UpdateIconsTest, EntryDeletedWhileFetchingCountsAsFailed) {

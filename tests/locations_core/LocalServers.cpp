@@ -20,6 +20,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "WaitDeadline.h"
+
 namespace nvtest {
 namespace fs = std::filesystem;
 
@@ -149,7 +151,7 @@ void TLocalServer::Stop() {
 void TLocalServer::Start(const std::vector<std::string>& argv) {
     const std::string log = FDir / "server.log";
     FPid = Spawn(argv, log);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(nv::test::kWaitMs);
     while (!Accepts(FPort)) {
         int status = 0;
         if (waitpid(FPid, &status, WNOHANG) == FPid) {

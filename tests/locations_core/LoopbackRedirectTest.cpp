@@ -12,6 +12,7 @@
 #include <string>
 
 #include "locations/core/LoopbackRedirect.h"
+#include "WaitDeadline.h"
 
 using namespace nv;
 
@@ -64,7 +65,7 @@ protected:
         Listener.Page = [](bool success) { return std::string(success ? "signed in" : "refused"); };
         ASSERT_TRUE(Listener.Listen()) << Listener.LastError();
         ASSERT_GT(Listener.Port(), 0);
-        Result = std::async(std::launch::async, [this] { return Listener.Wait(5000); });
+        Result = std::async(std::launch::async, [this] { return Listener.Wait(test::kWaitMs); });
     }
     TLoopbackRedirect Listener{0, "/callback"};
     std::future<TRedirectResult> Result;
@@ -105,7 +106,7 @@ TEST_F(Redirect, TheProvidersErrorAndAFailedExchangeShowTheFailurePage) {
         return false;
     };
     ASSERT_TRUE(second.Listen());
-    auto waiting = std::async(std::launch::async, [&] { return second.Wait(5000); });
+    auto waiting = std::async(std::launch::async, [&] { return second.Wait(test::kWaitMs); });
     EXPECT_NE(Get(second.Port(), "/?code=c1&state=" + second.State()).find("refused"), std::string::npos);
     EXPECT_EQ(waiting.get().Kind, TRedirectResult::rkCode);
     EXPECT_EQ(exchanged, "c1");
@@ -117,7 +118,7 @@ TEST(RedirectListener, BindsTheLoopbackOnlyAndCancels) {
     // A listener on every address would take 127.0.0.2 too.
     EXPECT_EQ(Get(listener.Port(), "/", "127.0.0.2"), "");
     EXPECT_NE(TLoopbackRedirect().State(), listener.State());
-    auto waiting = std::async(std::launch::async, [&] { return listener.Wait(10000); });
+    auto waiting = std::async(std::launch::async, [&] { return listener.Wait(test::kWaitMs); });
     listener.Cancel();
     EXPECT_EQ(waiting.get().Kind, TRedirectResult::rkCancelled);
 }

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <chrono>
 
+#include "WaitDeadline.h"
 #include "locations/core/LoopbackRedirect.h"
 
 namespace nvtest {
@@ -83,7 +84,7 @@ void TMockHttpServer::Handle(int fd) {
     char buffer[65536];
     size_t headEnd = std::string::npos;
     size_t length = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(nv::test::kWaitMs);
     for (;;) {
         if (headEnd != std::string::npos && data.size() >= headEnd + 4 + length) break;
         if (std::chrono::steady_clock::now() > deadline) return;

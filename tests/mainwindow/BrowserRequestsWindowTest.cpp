@@ -54,12 +54,7 @@ protected:
         e.SetURL(url);
     }
     TInfo2Item& Entry(const char* fp) { return *Window->WorkingFile()->Passwords.FindByFinger(fp, true); }
-    static bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
-        QElapsedTimer timer;
-        timer.start();
-        while (!done() && timer.elapsed() < ms) QTest::qWait(10);
-        return done();
-    }
+    static bool WaitFor(const std::function<bool()>& done) { return nv::test::WaitUntil(done); }
     // One request on the extension's connection; the replies that came for it. For a
     // request without a reply, a checkState follows: the channel answers in order, so
     // what came before its answer is the request's.

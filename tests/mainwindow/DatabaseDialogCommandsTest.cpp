@@ -164,7 +164,7 @@ TEST_F(DatabaseDialogCommands, ThePromptsDBManagerOpensTheChosenDatabase) {
         else
             w.Opener().acOpenListExecute();
         const auto opened = [&] { return script.Done() && Window->WorkingFile() && w.CurrentFileName() == c.Chosen; };
-        ASSERT_TRUE(QTest::qWaitFor(opened, 5000));
+        ASSERT_TRUE(nv::test::WaitUntil(opened));
         EXPECT_FALSE(Window->ProgramLocked());
         EXPECT_TRUE(choices.empty());
     }

@@ -107,7 +107,7 @@ TEST_F(DragX11, AnEntryRowDraggedOntoAFolderEndsInIt) {
     w.move(0, 0);
     w.resize(900, 600);
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, nv::test::kWaitMs));
     w.DatabaseSession().SetModified(false);
 
     // The database's own level in the list, the folder in the tree.
@@ -143,7 +143,7 @@ TEST_F(DragX11, AnEntryRowDraggedOntoAFolderEndsInIt) {
     });
     player.start();
     const auto moved = [&] { return folder.SubItems.FindByFinger(fingerPrint, false) != nullptr; };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return next == steps.size() && moved(); }, 10000))
+    EXPECT_TRUE(nv::test::WaitUntil([&] { return next == steps.size() && moved(); }))
         << "steps played: " << next << " of " << steps.size();
     player.stop();
     EXPECT_TRUE(w.DatabaseSession().Modified());

@@ -50,7 +50,7 @@ protected:
         w.Views().BuildTree();
         w.show();
         w.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w, nv::test::kWaitMs));
         w.DatabaseSession().SetModified(false);
         return w;
     }

@@ -34,7 +34,7 @@ protected:
         w.Views().BuildTree();
         w.show();
         w.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w, nv::test::kWaitMs));
         w.DatabaseSession().SetModified(false);
         return w;
     }
@@ -52,7 +52,7 @@ protected:
     // Back to the window after a message box.
     static void Activate(TfrmPassMain& w) {
         w.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w, nv::test::kWaitMs));
     }
     // The folder shown and its tree node focused (the commands act on the focused view).
     void FocusFolder(TfrmPassMain& w, TInfo2Items* list) {

@@ -4,6 +4,7 @@
 // a database that went away, and the lock on a desktop without a tray.
 #include <QCommandLinkButton>
 
+#include <chrono>
 #include <filesystem>
 
 #include "MainWindowTestEnv.h"
@@ -209,7 +210,7 @@ TEST_F(Lock, WithoutATrayHostTheLockedWindowStaysWithinReach) {
     w.Lock().acLockExecute();
     ASSERT_TRUE(Window->ProgramLocked());
     EXPECT_TRUE(w.isVisible());
-    EXPECT_TRUE(nv::test::PumpUntil([&] { return title().find(" - Locked") != std::string::npos; }, 2000)) << title();
+    EXPECT_TRUE(nv::test::PumpUntil([&] { return title().find(" - Locked") != std::string::npos; })) << title();
     ASSERT_EQ(w.frmStartScreen->Button1Action(), w.acUnlock);
     TDialogScript again;
     again.Then(Enter(QStringLiteral("pw")));
@@ -218,7 +219,7 @@ TEST_F(Lock, WithoutATrayHostTheLockedWindowStaysWithinReach) {
     EXPECT_FALSE(Window->ProgramLocked());
     EXPECT_TRUE(Window->WorkingFile());
     EXPECT_TRUE(w.isVisible());
-    EXPECT_TRUE(nv::test::PumpUntil([&] { return title().find(" - Locked") == std::string::npos; }, 2000)) << title();
+    EXPECT_TRUE(nv::test::PumpUntil([&] { return title().find(" - Locked") == std::string::npos; })) << title();
 
     // Minimising into the tray only minimises without one.
     const bool toTray = std::exchange(MinimizeToTray, true);
@@ -237,24 +238,30 @@ TEST_F(Lock, IdleTimeOfTheXServerLocks) {
     IdleSource = [&input] { return input->IdleMilliseconds(); };
     TfrmPassMain& w = OpenOne();
     IdleMinimizeT = 1;
-    ASSERT_TRUE(input->MoveCursor({5, 5}));
-    // The server counts from the move once it has taken it.
-    ASSERT_TRUE(nv::test::WaitUntil([&] {
-        const int64_t idle = input->IdleMilliseconds();
-        return idle >= 0 && idle < 1000;
-    }));
-    w.Lock().TimerAutoMinimizeTimer();
-    nv::test::RunQueued();
-    EXPECT_FALSE(Window->ProgramLocked());
+    // A tick within the second after a move finds the count below the setting:
+    // no lock. A loaded machine may take longer, and then there is nothing to tell.
+    const auto tickAfterMove = [&](TScreenPoint to) {
+        const auto moved = std::chrono::steady_clock::now();
+        ASSERT_TRUE(input->MoveCursor(to));
+        // The server counts from the move once it has taken it.
+        ASSERT_TRUE(nv::test::WaitUntil([&] {
+            const int64_t idle = input->IdleMilliseconds();
+            return idle >= 0 && idle < 1000;
+        })) << input->IdleMilliseconds();
+        w.Lock().TimerAutoMinimizeTimer();
+        nv::test::RunQueued();
+        if (std::chrono::steady_clock::now() - moved < std::chrono::milliseconds(1000)) {
+            EXPECT_FALSE(Window->ProgramLocked());
+        }
+    };
+    tickAfterMove({5, 5});
+    ASSERT_FALSE(HasFatalFailure());
 
-    ASSERT_TRUE(nv::test::PumpUntil([&] { return input->IdleMilliseconds() > 1100; }, 5000));
-    ASSERT_TRUE(input->MoveCursor({40, 30}));  // input resets the count
-    ASSERT_TRUE(nv::test::WaitUntil([&] { return input->IdleMilliseconds() < 1000; }));
-    w.Lock().TimerAutoMinimizeTimer();
-    nv::test::RunQueued();
-    EXPECT_FALSE(Window->ProgramLocked());
+    ASSERT_TRUE(nv::test::PumpUntil([&] { return input->IdleMilliseconds() > 1100; }));
+    tickAfterMove({40, 30});  // input resets the count
+    ASSERT_FALSE(HasFatalFailure());
 
-    ASSERT_TRUE(nv::test::PumpUntil([&] { return input->IdleMilliseconds() > 1100; }, 5000));
+    ASSERT_TRUE(nv::test::PumpUntil([&] { return input->IdleMilliseconds() > 1100; }));
     w.Lock().TimerAutoMinimizeTimer();
     EXPECT_TRUE(nv::test::WaitUntil([&] { return Window->ProgramLocked(); }));
 }

@@ -390,7 +390,7 @@ TEST_F(Details, TotpRowFollowsTheClock) {
     EXPECT_EQ(code->text(), QStringLiteral("287082"));
     // The row's own timer shows the code of the next time step.
     SetNowOverride(int64_t(1111111109) * 1000);
-    EXPECT_TRUE(nv::test::WaitUntil([&] { return code->text() == QStringLiteral("081804"); }, 3000)) << code->text().toStdString();
+    EXPECT_TRUE(nv::test::WaitUntil([&] { return code->text() == QStringLiteral("081804"); })) << code->text().toStdString();
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ TEST_F(List, KeysAddDeleteAndOpen) {
     };
     TfrmPassMain& w = OpenSample();
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, nv::test::kWaitMs));
     Watch(w, {"acAdd", "acDelete", "acModify"});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -184,7 +184,7 @@ TEST_F(List, DoubleClickFollowsTheViewAndTheSettings) {
     };
     TfrmPassMain& w = OpenSample();
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, nv::test::kWaitMs));
     Watch(w, {"acModify", "acOpenURL", "acTopBar",
               "acCopyUserToClip", "acCopyPassToClip", "acCopyURLToClip"});
     const std::string work = Window->WorkingFile()->Passwords[0].FingerPrint();

@@ -3,6 +3,7 @@
 // the typing pause, leaving it by Escape, the hidden expired entries and a
 // stop in the middle of a long walk.
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -68,7 +69,7 @@ protected:
             if (e.ID == "alpha locked") e.AccessDenyFlag |= arRead;
         }
         w.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w, nv::test::kWaitMs));
         return w;
     }
     static Texts Rows(TfrmPassMain& w) {
@@ -86,7 +87,7 @@ protected:
         w.QuickSearch().edtSearch->clear();
         const int before = w.QuickSearch().QuickSearchCount();
         Type(w, text);
-        ASSERT_TRUE(nv::test::WaitUntil([&] { return w.QuickSearch().QuickSearchCount() > before; }, 3000));
+        ASSERT_TRUE(nv::test::WaitUntil([&] { return w.QuickSearch().QuickSearchCount() > before; }));
     }
     void SelectNode(TfrmPassMain& w, const QModelIndex& node) {
         w.vtFolders->selectionModel()->setCurrentIndex(node, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -98,14 +99,18 @@ TEST_F(QuickSearch, TypingQuicklyRunsOneSearchAfterThePause) {
     TfrmPassMain& w = OpenSample();
     ASSERT_TRUE(Window->WorkingFile());
     const Texts folderRows = Rows(w);
+    QElapsedTimer typing;
+    typing.start();
     Type(w, "ab");
-    // Nothing yet: the pause restarted with the "b".
+    // Nothing yet: the pause restarted with the typing.
     EXPECT_EQ(w.QuickSearch().QuickSearchCount(), 0);
     EXPECT_TRUE(w.QuickSearch().TimerSearch->isActive());
-    EXPECT_GT(w.QuickSearch().TimerSearch->remainingTime(), 100);
+    // A coarse timer may fire up to 5 % early.
+    EXPECT_GE(w.QuickSearch().TimerSearch->remainingTime(),
+              w.QuickSearch().TimerSearch->interval() * 9 / 10 - typing.elapsed());
     EXPECT_EQ(Rows(w), folderRows);
     EXPECT_EQ(w.Views().CurrentViewKind(), int(vkSearchResults));
-    ASSERT_TRUE(nv::test::WaitUntil([&] { return w.QuickSearch().QuickSearchCount() == 1; }, 3000));
+    ASSERT_TRUE(nv::test::WaitUntil([&] { return w.QuickSearch().QuickSearchCount() == 1; }));
     // No second search follows: the pause is over and nothing queued starts one.
     nv::test::RunQueued();
     EXPECT_FALSE(w.QuickSearch().TimerSearch->isActive());

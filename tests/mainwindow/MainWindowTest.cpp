@@ -614,7 +614,7 @@ TEST_F(MainWindowTest, RemovedDriveWaitsUntilTheDatabaseIsBack) {
         });
     });
     Drive.Emit(TDriveEvent::deRemoval);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return sawBox && !w.DriveWatch().WaitingForUSB(); }, 5000));
+    EXPECT_TRUE(nv::test::WaitUntil([&] { return sawBox && !w.DriveWatch().WaitingForUSB(); }));
     EXPECT_TRUE(stillWaiting);
     EXPECT_TRUE(nv::test::WaitUntil([] { return !QApplication::activeModalWidget(); }));
     EXPECT_EQ(ModalDialogCount(), 0);
@@ -624,7 +624,7 @@ TEST_F(MainWindowTest, RemovedDriveWaitsUntilTheDatabaseIsBack) {
     std::filesystem::remove(stick);
     TModalAnswer abort([](QWidget* box) { qobject_cast<QMessageBox*>(box)->button(QMessageBox::Abort)->click(); });
     Drive.Emit(TDriveEvent::deRemoval);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return closed.count() == 1; }, 5000));
+    EXPECT_TRUE(nv::test::WaitUntil([&] { return closed.count() == 1; }));
     EXPECT_FALSE(Window->WorkingFile());
 }
 

@@ -81,7 +81,7 @@ TEST_F(Views, OpeningShowsTheTreeAndChoosingAFolderShowsItsEntries) {
     TfrmPassMain& w = OpenSample();
     ASSERT_TRUE(Window->WorkingFile());
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, nv::test::kWaitMs));
 
     // The root is shown first: one folder, one entry.
     EXPECT_EQ(Rows(w), (ViewsTexts{"Work", "Mail"}));
@@ -124,7 +124,7 @@ TEST_F(Views, ThePathBoxShowsTheWholeFolderName) {
         TfrmPassMain& w = OpenSample();
         w.resize(1000, 600);
         w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, nv::test::kWaitMs));
         nv::test::RunQueued();
         const QString name = w.edtPath->currentText();
         ASSERT_FALSE(name.isEmpty());
@@ -147,7 +147,7 @@ TEST_F(Views, GroupHeaderRowsSpanTheListAndShowTheWholeName) {
     TfrmPassMain& w = OpenSample();
     w.resize(1000, 600);
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, nv::test::kWaitMs));
     g_GroupMode = gmType;
     w.Views().ShowFolderView(w.Views().FindFolderNodeByFingerPrint(WorkPrint));
     QAbstractItemModel* m = w.vtEntries->model();

@@ -100,7 +100,7 @@ TEST_F(ManagerServerPage, NewAndDeleteLeaveTheServersDatabasesAlone) {
     manager.UpdateActions();
     manager.SetActivePage(pgServer);
     QTreeWidget* list = manager.ListOf(pgServer);
-    for (int i = 0; i < 300 && list->topLevelItemCount() == 0; ++i) QTest::qWait(10);
+    ASSERT_TRUE(nv::test::WaitUntil([&] { return list->topLevelItemCount() > 0; }));
     ASSERT_EQ(list->topLevelItemCount(), 1);
     list->topLevelItem(0)->setSelected(true);
     manager.UpdateActions();

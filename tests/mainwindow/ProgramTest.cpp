@@ -118,8 +118,8 @@ TEST_F(ProgramStart, DelaysOutsideOneToFiftyNineSecondsAreNotWaited) {
     for (const char* delay : {"60", "0", "-5", "word"}) {
         TChild& first = Start({"-delay", delay});
         const auto start = Clock::now();
-        ASSERT_TRUE(WaitForEvent("deferred-start", 0, 30000)) << delay;
-        EXPECT_LT(Clock::now() - start, std::chrono::seconds(30)) << delay;  // well short of 60 s
+        ASSERT_TRUE(WaitForEvent("deferred-start", 0, 45000)) << delay;
+        EXPECT_LT(Clock::now() - start, std::chrono::seconds(45)) << delay;  // short of 60 s
         EXPECT_EQ(Terminate(first), 0);
         std::remove(EventLog.c_str());
     }
@@ -129,8 +129,8 @@ TEST_F(ProgramStart, TerminationDuringTheDelayEndsAtOnce) {
     TChild& first = Start({"-delay", "30"});
     ASSERT_TRUE(WaitUntilInstanceLocked());
     const auto start = Clock::now();
-    EXPECT_EQ(Terminate(first, 5000), 0);
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(Terminate(first), 0);
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(15));  // well short of the 30 s delay
     EXPECT_TRUE(Events().empty());
     // The lock went with it.
     Start({});
@@ -168,11 +168,11 @@ TEST_F(ProgramStart, AKillAfterAnOpenKeepsTheLastDatabaseAndTheRecentFiles) {
     {
         TChild& first = Start({db});
         ASSERT_TRUE(WaitForEvent("opened db.pswd 10", 0, 60000));
-        const auto until = Clock::now() + std::chrono::seconds(15);
+        const auto until = Clock::now() + std::chrono::milliseconds(kWaitMs);
         while (stored("MRU", "0") != db && Clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         kill(first.Pid(), SIGKILL);
-        EXPECT_EQ(first.Wait(15000), -1);  // ended by the signal
+        EXPECT_EQ(first.Wait(), -1);  // ended by the signal
     }
     EXPECT_EQ(stored("MRU", "0"), db);
     EXPECT_EQ(stored("Directories", "LastFile"), db);

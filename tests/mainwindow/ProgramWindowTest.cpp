@@ -43,9 +43,9 @@ protected:
 
     size_t Mark() const { return Events().size(); }
     // Until the window is active (at or after the mark); the keys go to it then.
-    void WaitActive(const std::string& window, size_t from) const {
-        ASSERT_TRUE(WaitForEvent("active " + window, from, 30000)) << window;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the focus follows the activation
+    void WaitActive(const std::string& window, size_t from) {
+        ASSERT_TRUE(WaitForEvent("active " + window, from)) << window;
+        ASSERT_TRUE(WaitUntilIdle());  // the focus follows the activation
     }
     void Type(const std::string& text) { ASSERT_TRUE(FInput->TypeText(text)) << text; }
     void Press(uint16_t vk, int times = 1) {
@@ -60,7 +60,7 @@ protected:
     // The first start, until its empty window is active.
     TChild& StartEmpty() {
         TChild& program = Start({});
-        EXPECT_TRUE(WaitForEvent("start-state window", 0, 30000));
+        EXPECT_TRUE(WaitForEvent("start-state window"));
         WaitActive("frmPassMain", 0);
         return program;
     }
@@ -126,7 +126,7 @@ TEST_F(ProgramWindow, CreatesClosesAndReopensADatabaseThroughTheDialogs) {
             WaitActive("MessageDlg", mark);  // the warning not to lose the password: Yes
             Press(vk::Return);
         }
-        ASSERT_TRUE(WaitForEvent("opened " + file + " 0", mark, 30000));
+        ASSERT_TRUE(WaitForEvent("opened " + file + " 0", mark));
         const std::string path = FindFile(file);
         ASSERT_FALSE(path.empty());
         const std::string written = ReadFileText(path);
@@ -150,7 +150,7 @@ TEST_F(ProgramWindow, CreatesClosesAndReopensADatabaseThroughTheDialogs) {
             Type(keyFile);
         }
         Press(vk::Return);
-        ASSERT_TRUE(WaitForEvent("opened " + file + " 0", mark, 30000));
+        ASSERT_TRUE(WaitForEvent("opened " + file + " 0", mark));
         EXPECT_EQ(ReadFileText(path), written);  // opening writes nothing
 
         // Save with nothing added, close, and the saved file opens again.
@@ -171,8 +171,8 @@ TEST_F(ProgramWindow, CreatesClosesAndReopensADatabaseThroughTheDialogs) {
             Type(keyFile);
         }
         Press(vk::Return);
-        ASSERT_TRUE(WaitForEvent("opened " + file + " 0", mark, 30000));
-        EXPECT_EQ(later.Wait(15000), 0);
+        ASSERT_TRUE(WaitForEvent("opened " + file + " 0", mark));
+        EXPECT_EQ(later.Wait(), 0);
         WaitActive("frmPassMain", mark);
         Ctrl('W');
         ASSERT_TRUE(WaitForEvent("closed " + file, mark));
@@ -203,12 +203,12 @@ TEST_F(ProgramWindow, WrongPasswordsBlockThePromptForThreeThreeThenTenSeconds) {
         const std::vector<std::string> events = Events();
         EXPECT_EQ(std::count(events.begin() + static_cast<std::ptrdiff_t>(mark), events.end(), "prompt ready"), 0);
         WriteFileText(clock, std::to_string(now + seconds * 1000));
-        ASSERT_TRUE(WaitForEvent("prompt ready", mark, 5000));
+        ASSERT_TRUE(WaitForEvent("prompt ready", mark));
         now += seconds * 1000;
     }
     const size_t mark = Mark();
     Type(std::string(kBenchPassword) + "\r");
-    ASSERT_TRUE(WaitForEvent("opened bench.pswd 10", mark, 30000));
+    ASSERT_TRUE(WaitForEvent("opened bench.pswd 10", mark));
     EXPECT_EQ(Terminate(program), 0);
     EXPECT_NE(ReadFileText(ConfigFile("norvane.cfg")).find("[FailedLogins]"), std::string::npos);
 }
@@ -228,7 +228,7 @@ TEST_F(ProgramWindow, KilledDuringASaveLeavesTheOldDatabaseOpenable) {
         Ctrl('S');
         ASSERT_TRUE(WaitForEvent("save-written", 0, 60000));
         kill(program.Pid(), SIGKILL);
-        EXPECT_EQ(program.Wait(15000), -1);  // ended by the signal
+        EXPECT_EQ(program.Wait(), -1);  // ended by the signal
     }
     EXPECT_EQ(ReadFileText(db), before);
 
@@ -264,7 +264,7 @@ TEST_F(ProgramWindow, ADamagedFileHandedOverEndsTheLaterStartAtOnce) {
     size_t mark = Mark();
     TChild& later = Start({damaged});
     WaitActive("MessageDlg", mark);
-    EXPECT_EQ(later.Wait(5000), 0);  // while the box is up
+    EXPECT_EQ(later.Wait(), 0);  // while the box is up
     Press(vk::Return);
     WaitActive("frmPassMain", mark);
     mark = Mark();
@@ -291,14 +291,14 @@ TEST_F(ProgramWindow, QuickSearchShowsTheMatchesOfTheWholeDatabase) {
     Ctrl('F');
     size_t mark = Mark();
     Type("user142@ site142\r");
-    ASSERT_TRUE(WaitForEvent("search-results Folder 0 1: Entry 142", mark, 30000));
+    ASSERT_TRUE(WaitForEvent("search-results Folder 0 1: Entry 142", mark));
     // Typed without Enter: the pause starts the search.
     Ctrl('A');
     mark = Mark();
     Type("\"entry 19\"");
     ASSERT_TRUE(WaitForEvent("search-results Folder 0 11: Entry 19|Entry 190|Entry 191|Entry 192|Entry 193|"
                              "Entry 194|Entry 195|Entry 196|Entry 197|Entry 198|Entry 199",
-                             mark, 30000));
+                             mark));
     EXPECT_EQ(Terminate(program), 0);
 }
 
@@ -343,7 +343,7 @@ TEST_F(ProgramWindow, SaveOnAFullFileSystemLosesNothing) {
 
     size_t mark = Mark();
     Ctrl('S');
-    ASSERT_TRUE(WaitForEvent("save-failed db.pswd", mark, 30000));
+    ASSERT_TRUE(WaitForEvent("save-failed db.pswd", mark));
     WaitActive("MessageDlg", mark);
     Press(vk::Return);
     EXPECT_EQ(ReadFileText(db), before);
@@ -356,7 +356,7 @@ TEST_F(ProgramWindow, SaveOnAFullFileSystemLosesNothing) {
     WaitActive("frmPassMain", mark);
     mark = Mark();
     Ctrl('S');
-    ASSERT_TRUE(WaitForEvent("saved db.pswd", mark, 30000));
+    ASSERT_TRUE(WaitForEvent("saved db.pswd", mark));
     EXPECT_NE(ReadFileText(db), before);
     EXPECT_EQ(Terminate(program), 0);
 }

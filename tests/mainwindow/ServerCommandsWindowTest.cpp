@@ -169,13 +169,13 @@ protected:
         EXPECT_TRUE(Window->WorkingFile());
         w.show();
         w.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w, nv::test::kWaitMs));
         EXPECT_TRUE(Bob.Open(Server->Port, name, name == "team.pswd" ? TeamKey : SharedKey));
         return w;
     }
-    // Runs both clients until the condition holds or three seconds pass.
+    // Runs both clients until the condition holds or the time is up.
     bool Pump(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(nv::test::kWaitMs);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             QCoreApplication::processEvents();
@@ -211,7 +211,7 @@ protected:
     void Show(TfrmPassMain& w, TInfo2Items* list, std::initializer_list<const char*> fps = {}) {
         // Back from a dialog, the window takes the focus again for the clipboard commands.
         w.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w, nv::test::kWaitMs));
         const QModelIndex node = w.Views().FindFolderNode(list);
         ASSERT_TRUE(node.isValid());
         w.vtFolders->selectionModel()->setCurrentIndex(node, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

@@ -79,10 +79,7 @@ protected:
     std::string CopyOf(const std::string& name) const {
         return JoinPath(JoinPath(ExpandPathFromExe(Passwords), "Network"), name);
     }
-    static bool WaitFor(const std::function<bool()>& done) {
-        for (int i = 0; i < 300 && !done(); ++i) QTest::qWait(10);
-        return done();
-    }
+    static bool WaitFor(const std::function<bool()>& done) { return nv::test::WaitUntil(done); }
 };
 
 }  // namespace

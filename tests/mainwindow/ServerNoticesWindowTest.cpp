@@ -92,8 +92,7 @@ TEST_F(ServerNotices, RemovalReachesTheViewsAfterTheDialogCloses) {
         EXPECT_NE(Window->WorkingFile()->Passwords.FindByFinger(gone, true), nullptr);
         EXPECT_TRUE(ShownInList(w, gone));
     }
-    for (int i = 0; i < 100 && Window->WorkingFile()->Passwords.FindByFinger(gone, true); ++i) QTest::qWait(10);
-    EXPECT_EQ(Window->WorkingFile()->Passwords.FindByFinger(gone, true), nullptr);
+    EXPECT_TRUE(nv::test::WaitUntil([&] { return !Window->WorkingFile()->Passwords.FindByFinger(gone, true); }));
     EXPECT_FALSE(ShownInList(w, gone));
     EXPECT_EQ(Window->WorkingFile()->Passwords.Count(), 2);
     ASSERT_EQ(Window->WorkingFile()->TrashCan.Count(), 1);

@@ -140,7 +140,7 @@ TEST_F(SyncWithServer, ADroppedConnectionLeavesNoHalfAppliedRow) {
         Session->Requests(),
         [this] {
             Server->GoOffline();
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(nv::test::kWaitMs);
             while (Session->Client().LoggedOn() && std::chrono::steady_clock::now() < deadline) {
                 Session->Client().ProcessIncoming();
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));

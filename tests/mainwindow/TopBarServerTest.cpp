@@ -65,10 +65,7 @@ protected:
         return n;
     }
     std::string OpenName() { return ProgramServerSession().Requests().Database().Name; }
-    static bool WaitFor(const std::function<bool()>& done) {
-        for (int i = 0; i < 300 && !done(); ++i) QTest::qWait(10);
-        return done();
-    }
+    static bool WaitFor(const std::function<bool()>& done) { return nv::test::WaitUntil(done); }
 };
 
 TEST_F(TopBarServer, ChoosingADatabaseOpensItAndTheSelectionFollowsTheOpenOne) {

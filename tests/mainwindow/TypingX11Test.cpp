@@ -28,7 +28,7 @@ protected:
                            [] { return CreateHotkeyService(); }, [] { return CreatePointerCapture(); }, nullptr});
         Target = std::make_unique<test::TChild>(std::vector<std::string>{NV_TYPING_TARGET_EXE});
         std::string line;
-        ASSERT_TRUE(Target->ReadLine(line, 10000));
+        ASSERT_TRUE(Target->ReadLine(line)) << Target->Output();
         ASSERT_EQ(line, "ready");
         Keys = CreateInputService();
         ASSERT_TRUE(Keys->Available());
@@ -64,7 +64,7 @@ protected:
     // The target's text once it is as long as expected (or the time is up).
     std::string Received(const std::string& expected) {
         std::string text;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(test::kWaitMs);
         while (std::chrono::steady_clock::now() < end) {
             QTest::qWait(20);
             const std::string& out = Target->Output();
@@ -90,7 +90,7 @@ TEST_F(TypingX11, TheSequenceArrivesExactlyWhereTheUserClicked) {
     ASSERT_TRUE(w.Typing().AutoCompleteModeActive());
     // The user's click: taken by the capture, then the sequence clicks there itself.
     Keys->ClickPrimary();
-    ASSERT_TRUE(test::PumpUntil([&w] { return !w.Typing().AutoCompleteModeActive(); }, 10000));
+    ASSERT_TRUE(test::PumpUntil([&w] { return !w.Typing().AutoCompleteModeActive(); }));
     EXPECT_EQ(Received("bob\\täß€<TAB><DELAY=9000>\\n"), "bob\\täß€<TAB><DELAY=9000>\\n");
     EXPECT_NE(w.Typing().TargetWindow(), 0u);
     EXPECT_TRUE(w.isVisible());
@@ -135,14 +135,14 @@ TEST_F(TypingX11, TheTopBarsCaptureTypesIntoTheClickedWindow) {
     bar->acAutocompleteExecute();
     ASSERT_TRUE(bar->ModePending());
     Keys->ClickPrimary();
-    ASSERT_TRUE(test::PumpUntil([bar] { return !bar->ModePending(); }, 10000));
+    ASSERT_TRUE(test::PumpUntil([bar] { return !bar->ModePending(); }));
     EXPECT_EQ(Received("carol\\tpw2"), "carol\\tpw2");
     // Shift on a field: its value typed where the next click lands (the typing's
     // double click there takes the word under it).
     bar->StartTypeText("-more");
     ASSERT_TRUE(bar->ModePending());
     Keys->ClickPrimary();
-    ASSERT_TRUE(test::PumpUntil([bar] { return !bar->ModePending(); }, 10000));
+    ASSERT_TRUE(test::PumpUntil([bar] { return !bar->ModePending(); }));
     EXPECT_EQ(Received("carol\\t-more"), "carol\\t-more") << Target->Output();
     w.TopBar().NormalMode(nullptr);
 }

@@ -79,6 +79,9 @@ std::map<std::string, std::string> gArgs;
 std::map<std::string, std::vector<std::string>> gMultiArgs;
 nvtest::TTestDatabases gDatabases;
 std::atomic<bool> gOffline{false};
+// How long a hostile connection stays open after its bytes: longer than any
+// deadline of the client, so that the client's own deadline ends it.
+constexpr auto kHostileHold = std::chrono::seconds(60);
 std::mutex gLogMutex;
 std::string Arg(const std::string& name, const std::string& def = {}) {
     auto it = gArgs.find(name);
@@ -464,13 +467,13 @@ void Serve(Peer& peer, nvtest::TTestConnection& conn) {
             if (hostile == "oversize") {
                 const uint32_t head[3] = {kFrameMagic, 0x7FFFFFF0u, pmEncryptCBC};
                 peer.Write(head, sizeof head);
-                std::this_thread::sleep_for(std::chrono::seconds(5));
+                std::this_thread::sleep_for(kHostileHold);
                 return;
             }
             if (hostile == "stall") {
                 const uint32_t head[3] = {kFrameMagic, 4096, pmEncryptCBC};
                 peer.Write(head, sizeof head);
-                std::this_thread::sleep_for(std::chrono::seconds(5));
+                std::this_thread::sleep_for(kHostileHold);
                 return;
             }
             if (hostile == "garbage") {
@@ -479,14 +482,14 @@ void Serve(Peer& peer, nvtest::TTestConnection& conn) {
                     SecureRandomBytes(junk, sizeof junk);
                     if (!peer.Write(junk, sizeof junk)) return;
                 }
-                std::this_thread::sleep_for(std::chrono::seconds(5));
+                std::this_thread::sleep_for(kHostileHold);
                 return;
             }
             if (hostile == "undecodable") {
                 uint32_t frame[3 + 16] = {kFrameMagic, 76, pmEncryptCBC};
                 SecureRandomBytes(frame + 3, 64);
                 peer.Write(frame, sizeof frame);
-                std::this_thread::sleep_for(std::chrono::seconds(5));
+                std::this_thread::sleep_for(kHostileHold);
                 return;
             }
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -8,11 +9,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <thread>
 
 #include "QtWait.h"
 #include "platform_desktop/HandOver.h"
@@ -154,7 +157,7 @@ struct HandOverProcesses : ::testing::Test {
                                          itsProgram.empty() ? program : itsProgram};
         argv.insert(argv.end(), args.begin(), args.end());
         TChild second(argv);
-        test::PumpUntil([&] { return second.Exited(); }, 15000);
+        test::PumpUntil([&] { return second.Exited(); });
         int code = second.Wait(100);
         test::RunQueued();  // the commands posted with the reply
         return code;
@@ -188,12 +191,12 @@ TEST_F(HandOverProcesses, SenderEndsBeforeTheTextIsHandled) {
     ASSERT_EQ(first->Acquire(), TInstanceRole::irFirst);
     ASSERT_TRUE(first->Listen([&](const THandOverMessage& m) {
         received.push_back(m);
-        test::PumpUntil([&] { return running && running->Exited(); }, 3000);  // a box stays up meanwhile
+        test::PumpUntil([&] { return running && running->Exited(); });  // a box stays up meanwhile
         senderEnded = running && running->Exited();
     }));
     TChild second({test::HelperPath("nv_test_handover"), runtime.Path(), program, "ftp://host/db.pswd"});
     running = &second;
-    test::PumpUntil([&] { return second.Exited() && !received.empty(); }, 15000);
+    test::PumpUntil([&] { return second.Exited() && !received.empty(); });
     EXPECT_EQ(second.Wait(100), 0);
     EXPECT_TRUE(senderEnded);
     ASSERT_EQ(received.size(), 1u);
@@ -233,7 +236,7 @@ TEST_F(HandOverProcesses, MalformedRequestsAreDropped) {
     for (std::string request : {"X 1\n", "C 5\nab", "C 2\nab", "C 1 9999999\n", "M -1\n", "C 3 0\na\\0b",
                                 "C 1 2\naxy\\0", "C 0 2\nxy", "C 1 1\nabc"}) {
         TChild raw({test::HelperPath("nv_test_handover"), "--raw", first->SocketPath(), request});
-        test::PumpUntil([&] { return raw.Exited(); }, 15000);
+        test::PumpUntil([&] { return raw.Exited(); });
         EXPECT_EQ(raw.Wait(100), 1);  // greeted (same user), then dropped
     }
     test::RunQueued();  // a command taken would be posted by now
@@ -248,7 +251,7 @@ TEST_F(HandOverProcesses, OtherUserIsRefused) {
     chmod(first->FolderPath().c_str(), 0711);
     chmod(first->SocketPath().c_str(), 0666);
     TChild raw({test::HelperPath("nv_test_handover"), "--raw", first->SocketPath(), "M 1\n"}, 65534);
-    test::PumpUntil([&] { return raw.Exited(); }, 15000);
+    test::PumpUntil([&] { return raw.Exited(); });
     EXPECT_EQ(raw.Wait(100), 0);  // closed without a greeting
     test::RunQueued();  // a command taken would be posted by now
     EXPECT_TRUE(received.empty());
@@ -274,11 +277,12 @@ TEST_F(HandOverProcesses, StartsDuringTheDelayAreKept) {
     ASSERT_EQ(first->Acquire(), TInstanceRole::irFirst);
     ASSERT_TRUE(first->ListenEarly());
     TChild second({test::HelperPath("nv_test_handover"), runtime.Path(), program, "-unlock"});
-    for (int i = 0; i < 100 && !second.Exited(); ++i) first->ServeEarly(100);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(test::kWaitMs);
+    while (!second.Exited() && std::chrono::steady_clock::now() < end) first->ServeEarly(100);
     EXPECT_EQ(second.Wait(100), 0);
     EXPECT_TRUE(received.empty());
     ASSERT_TRUE(first->Listen([this](const THandOverMessage& m) { received.push_back(m); }));
-    test::PumpUntil([&] { return !received.empty(); }, 2000);
+    test::PumpUntil([&] { return !received.empty(); });
     EXPECT_EQ(received, (std::vector<THandOverMessage>{Command(hcUnlock)}));
 }
 
@@ -305,27 +309,37 @@ TEST_F(HandOverProcesses, IdleConnectionsDoNotDelayAHandOver) {
             ASSERT_TRUE(listen());
         }
         std::vector<int> idle;
+        const auto idleFrom = std::chrono::steady_clock::now();
         for (size_t i = 0; i < TUnixSingleInstance::MaxConnections; ++i) idle.push_back(connectIdle());
         // Let the first instance take them all before the real start knocks.
         if (early)
             first->ServeEarly(100);
         else
             test::PumpUntil([] { return false; }, 100);
-        const auto start = std::chrono::steady_clock::now();
-        TChild second({test::HelperPath("nv_test_handover"), runtime.Path(), program, "-lock"});
-        while (!second.Exited() && std::chrono::steady_clock::now() - start < std::chrono::seconds(4)) {
+        // The second start in a thread, served here: its time is that of the hand-over alone.
+        TUnixSingleInstance second(runtime.Path(), "norvane16", program);
+        ASSERT_EQ(second.Acquire(), TInstanceRole::irSecond);
+        std::atomic<bool> done = false;
+        bool sent = false;
+        std::thread sender([&] {
+            sent = second.Send(Command(hcLock));
+            done = true;
+        });
+        const auto end = idleFrom + std::chrono::milliseconds(test::kWaitMs);
+        while (!done && std::chrono::steady_clock::now() < end) {
             if (early)
                 first->ServeEarly(20);
             else
-                test::PumpUntil([&] { return second.Exited(); }, 20);
+                test::PumpUntil([&] { return done.load(); }, 20);
         }
-        const auto took = std::chrono::steady_clock::now() - start;
-        EXPECT_EQ(second.Wait(100), 0);
-        EXPECT_LT(took, std::chrono::milliseconds(2000));
+        sender.join();
+        EXPECT_TRUE(sent);
+        // Waiting for the idle connections would have taken their own time-out (3 s from their start).
+        EXPECT_LT(std::chrono::steady_clock::now() - idleFrom, std::chrono::milliseconds(3000));
         if (early) {
             ASSERT_TRUE(listen());
         }
-        test::PumpUntil([&] { return !received.empty(); }, 2000);
+        test::PumpUntil([&] { return !received.empty(); });
         EXPECT_EQ(received, (std::vector<THandOverMessage>{Command(hcLock)}));
         for (int fd : idle) close(fd);
         first->Release();
@@ -367,9 +381,9 @@ TEST(UnixSingleInstance, FolderThatIsNotOursIsNotUsed) {
         std::vector<THandOverMessage> got;
         ASSERT_TRUE(first.Listen([&](const THandOverMessage& m) { got.push_back(m); }));
         TChild second({test::HelperPath("nv_test_handover"), c.runtimeDir, program, "-lock"});
-        test::PumpUntil([&] { return second.Exited(); }, 15000);
+        test::PumpUntil([&] { return second.Exited(); });
         EXPECT_EQ(second.Wait(100), 0);
-        test::PumpUntil([&] { return !got.empty(); }, 2000);
+        test::PumpUntil([&] { return !got.empty(); });
         EXPECT_EQ(got, (std::vector<THandOverMessage>{Command(hcLock)}));
     }
     unsetenv("NV_TEST_INSTANCE_TEMP");
@@ -386,6 +400,8 @@ TEST_F(HandOverProcesses, ManyIdleConnectionsDoNotSpin) {
     rlimit low = old;
     low.rlim_cur = static_cast<rlim_t>(open + 6);
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
     const pid_t holder = fork();
     if (holder == 0) {
         std::vector<int> fds;
@@ -397,9 +413,14 @@ TEST_F(HandOverProcesses, ManyIdleConnectionsDoNotSpin) {
             connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
             fds.push_back(fd);
         }
-        sleep(5);
+        (void)!write(ready[1], "r", 1);
+        sleep(60);  // until killed
         _exit(0);
     }
+    close(ready[1]);
+    pollfd connected{ready[0], POLLIN, 0};
+    EXPECT_TRUE(test::PumpUntil([&] { return poll(&connected, 1, 0) > 0; })) << "the holder did not connect";
+    close(ready[0]);
     test::PumpUntil([] { return false; }, 200);
     rusage before{}, after{};
     getrusage(RUSAGE_SELF, &before);
@@ -412,7 +433,6 @@ TEST_F(HandOverProcesses, ManyIdleConnectionsDoNotSpin) {
     const int64_t busy = us(after.ru_utime) + us(after.ru_stime) - us(before.ru_utime) - us(before.ru_stime);
     EXPECT_LT(busy, 300000) << "microseconds of CPU in one second";
     // Once they are gone, a start gets through again.
-    test::PumpUntil([] { return false; }, 300);
     EXPECT_EQ(SecondStart({"-lock"}), 0);
     EXPECT_EQ(received.back(), Command(hcLock));
 }

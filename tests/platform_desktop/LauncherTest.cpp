@@ -3,9 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "platform_desktop/RemoteLaunch.h"
 #include "platform_desktop/fake/FakeInputService.h"
@@ -192,8 +190,7 @@ struct FakeClients : ::testing::Test {
         unsetenv("NV_RECORD");
     }
     std::string WaitForRecord() {
-        for (int i = 0; i < 500 && access(record.c_str(), F_OK) != 0; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        test::PumpUntil([&] { return access(record.c_str(), F_OK) == 0; });
         return test::ReadFileText(record);
     }
 };
@@ -215,12 +212,7 @@ TEST_F(FakeClients, PuTTYReadsThePasswordFromAPrivateFileThatGoesAway) {
     std::string path = got.substr(got.find("path:") + 5);
     path.pop_back();
     std::string folder = path.substr(0, path.rfind('/'));
-    bool gone = false;
-    for (int i = 0; i < 300 && !gone; ++i) {
-        gone = access(folder.c_str(), F_OK) != 0;
-        if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_TRUE(gone) << folder;
+    EXPECT_TRUE(test::PumpUntil([&] { return access(folder.c_str(), F_OK) != 0; })) << folder;
 }
 
 TEST_F(FakeClients, MissingClientIsReported) {

@@ -63,12 +63,12 @@ struct X11Test : ::testing::Test {
     void StartRecorder() {
         recorder = std::make_unique<TChild>(std::vector<std::string>{test::HelperPath("nv_test_keyrecorder")});
         std::string line;
-        ASSERT_TRUE(recorder->ReadLine(line, 10000));
+        ASSERT_TRUE(recorder->ReadLine(line)) << recorder->Output();
         ASSERT_EQ(line.rfind("ready ", 0), 0u) << line;
         window = std::stoull(line.substr(6));
     }
     // What the window received once it has at least the expected length.
-    std::string Received(const std::string& expected, int timeoutMs = 5000) {
+    std::string Received(const std::string& expected, int timeoutMs = test::kWaitMs) {
         auto start = std::chrono::steady_clock::now();
         std::string got;
         while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(timeoutMs)) {
@@ -177,12 +177,14 @@ TEST_F(X11Test, MouseAndIdleTime) {
     TScreenPoint p;
     ASSERT_TRUE(input->CursorPos(p));
     EXPECT_EQ(p, (TScreenPoint{123, 45}));
+    const auto clicked = std::chrono::steady_clock::now();
     EXPECT_TRUE(input->ClickPrimary());
     int64_t idle = input->IdleMilliseconds();
+    const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - clicked);
     EXPECT_GE(idle, 0);
-    EXPECT_LT(idle, 250);
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));  // the server's idle count grows with real time
-    EXPECT_GE(input->IdleMilliseconds(), 300);
+    EXPECT_LE(idle, since.count() + 20) << "the click reset the idle count";
+    // The server's idle count grows with real time.
+    EXPECT_TRUE(test::PumpUntil([&] { return (idle = input->IdleMilliseconds()) >= 300; })) << idle;
 }
 
 TEST_F(X11Test, HotkeysFireWhateverTheLocks) {
@@ -201,16 +203,16 @@ TEST_F(X11Test, HotkeysFireWhateverTheLocks) {
         if (mods & scCtrl) input->SendKey(vk::Control, false);
     };
     press('P', scCtrl | scAlt);
-    EXPECT_TRUE(test::PumpUntil([&] { return fired.size() == 1; }, 3000));
+    EXPECT_TRUE(test::PumpUntil([&] { return fired.size() == 1; }));
     input->PressKey(0x90);  // Num Lock on
     press('P', scCtrl | scAlt);
     XkbLockModifiers(own, XkbUseCoreKbd, LockMask, LockMask);
     XSync(own, False);
     press('P', scCtrl | scAlt);
-    EXPECT_TRUE(test::PumpUntil([&] { return fired.size() == 3; }, 3000));
+    EXPECT_TRUE(test::PumpUntil([&] { return fired.size() == 3; }));
     press('P', scCtrl);  // not the combination
     press('P', scCtrl | scAlt);  // the keys come in order: once this one fired, the one before had its turn
-    EXPECT_TRUE(test::PumpUntil([&] { return fired.size() >= 4; }, 3000));
+    EXPECT_TRUE(test::PumpUntil([&] { return fired.size() >= 4; }));
     EXPECT_EQ(fired, (std::vector<int>{214, 214, 214, 214}));
 
     // A combination another program holds is refused.
@@ -234,7 +236,7 @@ TEST_F(X11Test, ClipboardCopiesCarryTheSecretHintWhileSuspended) {
     auto clipboard = CreateClipboardService();
     auto readByAnotherProgram = [] {
         TChild reader({test::HelperPath("nv_test_clipboard")});
-        test::PumpUntil([&] { return reader.Exited(); }, 10000);  // we serve the selection meanwhile
+        test::PumpUntil([&] { return reader.Exited(); });  // we serve the selection meanwhile
         return reader.Output();
     };
     clipboard->SuspendClipboardHistory(true);

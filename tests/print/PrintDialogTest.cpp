@@ -158,7 +158,7 @@ TEST_F(PrintDialog, ChangesRebuildThePreviewOnceASecondAfterTheLast) {
     EXPECT_EQ(frm.TimerGenerate->interval(), 1000);
     test::RunQueued();
     EXPECT_EQ(frm.GenerationCount(), 1);
-    ASSERT_TRUE(test::WaitUntil([&] { return frm.GenerationCount() > 1; }, 3000));
+    ASSERT_TRUE(test::WaitUntil([&] { return frm.GenerationCount() > 1; }));
     QTest::qWait(50);
     EXPECT_EQ(frm.GenerationCount(), 2);
     EXPECT_DOUBLE_EQ(frm.Document()->Setup.Left, 50);
@@ -218,7 +218,7 @@ TEST_F(PrintDialog, PrintIntoAFileAndAFailureIsShown) {
 
     target = QString::fromStdString(folder / "no such folder/printed.pdf");
     frm.btnPrint->click();
-    ASSERT_TRUE(test::WaitUntil([&] { return !boxes.Texts.isEmpty(); }, 2000));
+    ASSERT_TRUE(test::WaitUntil([&] { return !boxes.Texts.isEmpty(); }));
     EXPECT_EQ(boxes.Texts.value(0), "The printer could not print the pages.");
 }
 

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include "PrintSample.h"
+#include "QtWait.h"
 #include "TempFolder.h"
 #include "gui/ReportTexts.h"
 #include "print/PrintOutput.h"
@@ -24,7 +25,7 @@ namespace {
 QString RunTool(const QString& program, const QStringList& args) {
     QProcess p;
     p.start(program, args);
-    EXPECT_TRUE(p.waitForFinished(20000)) << program.toStdString();
+    EXPECT_TRUE(p.waitForFinished(test::kWaitMs)) << program.toStdString();
     EXPECT_EQ(p.exitCode(), 0) << program.toStdString() << ": " << p.readAllStandardError().toStdString();
     return QString::fromUtf8(p.readAllStandardOutput());
 }

@@ -50,12 +50,8 @@ TWorkstation AzureDesk() {
 }
 
 TServerSettings AzureMode() {
-    TServerSettings s;
+    TServerSettings s = PatientSettings();
     s.SignOnMode = 2;
-    s.ResponseTimeoutMs = 3000;
-    s.ConnectTimeoutMs = 3000;
-    s.DiscoveryTimeoutMs = 200;
-    s.FrameDeadlineMs = 1000;
     return s;
 }
 

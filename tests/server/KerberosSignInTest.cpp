@@ -2,7 +2,10 @@
 #include <sys/socket.h>
 #include <netinet/in.h>
 
+#include <chrono>
+
 #include "ServerPeer.h"
+#include "WaitDeadline.h"
 #include "server/core/ServerClient.h"
 #include "server/core/ServerProtocol.h"
 
@@ -62,7 +65,8 @@ struct TestRealm {
             _exit(127);
         }
         // The KDC takes a moment to listen; kinit tries until it answers.
-        for (int i = 0; i < 50 && !Signed; ++i) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(nv::test::kWaitMs);
+        while (!Signed && std::chrono::steady_clock::now() < end) {
             Signed = Run("echo userpw | kinit alice" + q) == 0;
             if (!Signed) usleep(100000);
         }
@@ -101,9 +105,8 @@ protected:
         setenv("SSL_CERT_FILE", pki.CaFile.c_str(), 1);
     }
     static TServerSettings Settings() {
-        TServerSettings settings;
+        TServerSettings settings = PatientSettings();
         settings.SignOnMode = 0;
-        settings.ResponseTimeoutMs = 3000;
         return settings;
     }
     static TWorkstation Desk() {

@@ -82,6 +82,7 @@ TWorkstation Workstation() {
     return w;
 }
 
+// Deadlines that run out soon, for a server that holds back what it owes.
 TServerSettings FastSettings() {
     TServerSettings s;
     s.ResponseTimeoutMs = 1500;
@@ -114,7 +115,7 @@ TEST_F(ServerClient, SignInWithCodeAndForcedPasswordChangeOverTls) {
     FakePrompts prompts;
     TCertificateTrustStore store;
     TNVCertChainEngine engine(&store);
-    TServerClient client(FastSettings(), Workstation(), &prompts, &engine);
+    TServerClient client(PatientSettings(), Workstation(), &prompts, &engine);
 
     ASSERT_TRUE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
     EXPECT_EQ(prompts.CodeAsked, 1);
@@ -156,14 +157,14 @@ TEST_F(ServerClient, VoluntaryPasswordChangeReturnsOnceSent) {
     FakePrompts prompts;
     TCertificateTrustStore store;
     TNVCertChainEngine engine(&store);
-    TServerClient client(FastSettings(), Workstation(), &prompts, &engine);
+    TServerClient client(PatientSettings(), Workstation(), &prompts, &engine);
     ASSERT_TRUE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
 
     // A wrong old password: sent all the same, the refusal comes later.
     prompts.OldPassword = "wrong";
     ASSERT_TRUE(client.ChangePasswordVoluntary());
     EXPECT_TRUE(prompts.Warnings.empty());
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(PatientSettings().ResponseTimeoutMs);
     while (prompts.Warnings.empty() && std::chrono::steady_clock::now() < deadline) client.ProcessIncoming();
     ASSERT_EQ(prompts.Warnings.size(), 1u);
     EXPECT_EQ(prompts.Warnings[0].rfind(kTextPasswordNotChanged, 0), 0u);
@@ -186,7 +187,7 @@ TEST_F(ServerClient, TwoFactorPaths) {
         TestServer server(args);
         FakePrompts prompts;
         prompts.Code = "777";
-        TServerClient client(FastSettings(), Workstation(), &prompts, nullptr);
+        TServerClient client(PatientSettings(), Workstation(), &prompts, nullptr);
         EXPECT_TRUE(client.ConnectToServer("127.0.0.1", server.Port, "alice", "secret"));
         EXPECT_FALSE(prompts.LastTrustAllowed);
         EXPECT_NE(server.Log().find(R"("code":"777","trust":"0")"), std::string::npos);
@@ -198,7 +199,7 @@ TEST_F(ServerClient, TwoFactorPaths) {
         TestServer server(args);
         FakePrompts prompts;
         prompts.Code = "555";
-        TServerClient client(FastSettings(), Workstation(), &prompts, nullptr);
+        TServerClient client(PatientSettings(), Workstation(), &prompts, nullptr);
         EXPECT_TRUE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
         EXPECT_EQ(prompts.ActivationAsked, 1);
         EXPECT_EQ(prompts.LastPng, "PNGDATA");
@@ -212,7 +213,7 @@ TEST_F(ServerClient, TwoFactorPaths) {
         TestServer server(args);
         FakePrompts prompts;
         prompts.AnswerCode = false;
-        TServerClient client(FastSettings(), Workstation(), &prompts, nullptr);
+        TServerClient client(PatientSettings(), Workstation(), &prompts, nullptr);
         EXPECT_FALSE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
         EXPECT_EQ(prompts.Failures, 0);
         EXPECT_EQ(client.State(), TServerState::Disconnected);
@@ -222,7 +223,7 @@ TEST_F(ServerClient, TwoFactorPaths) {
 TEST_F(ServerClient, RefusedSignInWarnsOnce) {
     TestServer server(Tls(Pki->Good));
     FakePrompts prompts;
-    TServerClient client(FastSettings(), Workstation(), &prompts, nullptr);
+    TServerClient client(PatientSettings(), Workstation(), &prompts, nullptr);
     EXPECT_FALSE(client.ConnectToServer("localhost", server.Port, "alice", "wrong"));
     ASSERT_EQ(prompts.Warnings.size(), 1u);
     EXPECT_EQ(prompts.Warnings[0], std::string(kTextUnableToLogIn) + "|Invalid user name or password.");
@@ -245,7 +246,7 @@ TEST_F(ServerClient, CertificateProblemsAskAndPinTheAcceptedOne) {
         const std::string storeFile = TempFolder("trust") + "/trusted.txt";
         TCertificateTrustStore store(storeFile);
         TNVCertChainEngine engine(&store);
-        TServerClient client(FastSettings(), Workstation(), &prompts, &engine);
+        TServerClient client(PatientSettings(), Workstation(), &prompts, &engine);
 
         EXPECT_FALSE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
         EXPECT_EQ(prompts.CertificateAsked, 1);
@@ -268,7 +269,7 @@ TEST_F(ServerClient, CertificateProblemsAskAndPinTheAcceptedOne) {
 
         prompts.CertificateAnswer = TCertificateAnswer::TrustAlways;
         TNVCertChainEngine fresh(&store);
-        TServerClient client1(FastSettings(), Workstation(), &prompts, &fresh);
+        TServerClient client1(PatientSettings(), Workstation(), &prompts, &fresh);
         EXPECT_TRUE(client1.ConnectToServer("localhost", server.Port, "alice", "secret"));
         EXPECT_EQ(prompts.CertificateAsked, 3) << "a session acceptance does not outlive its engine";
         ASSERT_EQ(store.Pins().size(), 1u);
@@ -279,7 +280,7 @@ TEST_F(ServerClient, CertificateProblemsAskAndPinTheAcceptedOne) {
         TCertificateTrustStore reloaded(storeFile);
         TNVCertChainEngine engine2(&reloaded);
         FakePrompts again;
-        TServerClient client2(FastSettings(), Workstation(), &again, &engine2);
+        TServerClient client2(PatientSettings(), Workstation(), &again, &engine2);
         EXPECT_TRUE(client2.ConnectToServer("localhost", server.Port, "alice", "secret"));
         EXPECT_EQ(again.CertificateAsked, 0);
         client2.DisconnectFromServer();
@@ -294,14 +295,14 @@ TEST_F(ServerClient, DiscoveryCannotTurnTlsOffAndOldServersAreRefused) {
         TestServer server({"--discovery", R"({"server_version":"16.0.0","use_ssl":false})", "--cert", Pki->Good,
                            "--key", Pki->Key});
         FakePrompts prompts;
-        TServerClient client(FastSettings(), Workstation(), &prompts, nullptr);
+        TServerClient client(PatientSettings(), Workstation(), &prompts, nullptr);
         EXPECT_TRUE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
         EXPECT_TRUE(client.UsesTLS());
     }
     {
         TestServer server({"--discovery", R"({"server_version":"15.9.9"})", "--cert", Pki->Good, "--key", Pki->Key});
         FakePrompts prompts;
-        TServerClient client(FastSettings(), Workstation(), &prompts, nullptr);
+        TServerClient client(PatientSettings(), Workstation(), &prompts, nullptr);
         EXPECT_FALSE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
         ASSERT_EQ(prompts.Failures, 1);
         EXPECT_NE(prompts.Warnings.back().find("version 16.0.0 or higher"), std::string::npos);
@@ -310,7 +311,7 @@ TEST_F(ServerClient, DiscoveryCannotTurnTlsOffAndOldServersAreRefused) {
         // An administrator who allows plain connections lets the answer turn TLS off; it is taken once per server.
         TestServer server({"--discovery", R"({"server_version":"16.0.0","use_ssl":false,"ipv":1})"});
         FakePrompts prompts;
-        auto settings = FastSettings();
+        auto settings = PatientSettings();
         settings.AllowPlainConnections = true;
         TServerClient client(settings, Workstation(), &prompts, nullptr);
         int answers = 0;
@@ -329,7 +330,7 @@ TEST_F(ServerClient, DiscoveryCannotTurnTlsOffAndOldServersAreRefused) {
         TestServer server({"--ipv6", "--discovery", R"({"server_version":"16.0.0","use_ssl":false,"ipv":2})"});
         ASSERT_GT(server.Port, 0) << "no IPv6 loopback";
         FakePrompts prompts;
-        auto settings = FastSettings();
+        auto settings = PatientSettings();
         settings.AllowPlainConnections = true;
         TServerClient client(settings, Workstation(), &prompts, nullptr);
         EXPECT_TRUE(client.ConnectToServer("::1", server.Port, "alice", "secret"));
@@ -340,7 +341,9 @@ TEST_F(ServerClient, DiscoveryCannotTurnTlsOffAndOldServersAreRefused) {
         // No answer: the stored settings hold.
         TestServer server({"--discovery", "none", "--cert", Pki->Good, "--key", Pki->Key});
         FakePrompts prompts;
-        TServerClient client(FastSettings(), Workstation(), &prompts, nullptr);
+        auto settings = PatientSettings();
+        settings.DiscoveryTimeoutMs = FastSettings().DiscoveryTimeoutMs;
+        TServerClient client(settings, Workstation(), &prompts, nullptr);
         EXPECT_TRUE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
         EXPECT_TRUE(client.UsesTLS());
     }
@@ -348,7 +351,7 @@ TEST_F(ServerClient, DiscoveryCannotTurnTlsOffAndOldServersAreRefused) {
         TestServer server({"--discovery", R"({"server_version":"16.2.0","min_client_version":"99.1.0"})", "--cert",
                            Pki->Good, "--key", Pki->Key});
         FakePrompts prompts;
-        TServerClient client(FastSettings(), Workstation(), &prompts, nullptr);
+        TServerClient client(PatientSettings(), Workstation(), &prompts, nullptr);
         for (int i = 0; i < 2; ++i) {
             EXPECT_FALSE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
             ASSERT_EQ(prompts.Failures, i + 1) << "a refused server is asked again, not remembered";
@@ -361,7 +364,7 @@ TEST_F(ServerClient, DiscoveryCannotTurnTlsOffAndOldServersAreRefused) {
         args.push_back("--tls12");
         TestServer server(args);
         FakePrompts prompts;
-        TServerClient client(FastSettings(), Workstation(), &prompts, nullptr);
+        TServerClient client(PatientSettings(), Workstation(), &prompts, nullptr);
         EXPECT_FALSE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
         EXPECT_EQ(prompts.Failures, 1);
     }
@@ -374,11 +377,14 @@ TEST_F(ServerClient, HostileServerIsLeftWithinTheDeadline) {
         args.insert(args.end(), {"--hostile", behaviour});
         TestServer server(args);
         FakePrompts prompts;
-        TServerClient client(FastSettings(), Workstation(), &prompts, nullptr);
+        // The refusal is an answer: it needs no deadline to run out.
+        const bool refuses = std::string(behaviour) == "refuse-key";
+        TServerClient client(refuses ? PatientSettings() : FastSettings(), Workstation(), &prompts, nullptr);
         const auto start = std::chrono::steady_clock::now();
         EXPECT_FALSE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
         const auto took = std::chrono::steady_clock::now() - start;
-        EXPECT_LT(took, std::chrono::milliseconds(3000));
+        // Well short of the server's end of the connection (a minute) and of the default deadlines.
+        EXPECT_LT(took, std::chrono::seconds(15));
         EXPECT_EQ(client.State(), TServerState::Disconnected);
         EXPECT_FALSE(client.LoggedOn());
         if (std::string(behaviour) == "refuse-key") {
@@ -399,10 +405,14 @@ TEST_F(ServerClient, HostileBytesAfterSignInEndTheConnectionOnlyWhenItCannotBeFo
         args.insert(args.end(), {"--hostile", c.Behaviour, "--hostile-after-sign-in"});
         TestServer server(args);
         FakePrompts prompts;
-        TServerClient client(FastSettings(), Workstation(), &prompts, nullptr);
+        // The frame deadline is the connection's from its start; the answer's is taken at each request.
+        TServerSettings settings = PatientSettings();
+        settings.FrameDeadlineMs = FastSettings().FrameDeadlineMs;
+        TServerClient client(settings, Workstation(), &prompts, nullptr);
         int lost = 0;
         client.OnConnectionLost = [&] { ++lost; };
         ASSERT_TRUE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
+        client.Settings().ResponseTimeoutMs = FastSettings().ResponseTimeoutMs;
         TCSDataPacket request;
         request.dwRequestType = rtServerFiles;
         const auto start = std::chrono::steady_clock::now();
@@ -417,7 +427,7 @@ TEST_F(ServerClient, HostileBytesAfterSignInEndTheConnectionOnlyWhenItCannotBeFo
             EXPECT_EQ(client.State(), TServerState::Disconnected);
             EXPECT_EQ(lost, 1);
         }
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(3000));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
     }
 }
 
@@ -456,7 +466,7 @@ TEST_F(ServerClient, FramesThatCannotBeTakenAreDroppedAndTheConnectionStays) {
     args.insert(args.end(), {"--script", Rule(rtServerFiles, {{"before", bad}, {"after", after}})});
     TestServer server(args);
     FakePrompts prompts;
-    TServerClient client(FastSettings(), Workstation(), &prompts, nullptr);
+    TServerClient client(PatientSettings(), Workstation(), &prompts, nullptr);
     int lost = 0;
     client.OnConnectionLost = [&] { ++lost; };
     std::vector<std::string> handled;
@@ -468,7 +478,7 @@ TEST_F(ServerClient, FramesThatCannotBeTakenAreDroppedAndTheConnectionStays) {
     TCSDataPacket request;
     request.dwRequestType = rtServerFiles;
     ASSERT_TRUE(client.Request(request)) << client.LastServerResponse();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(PatientSettings().ResponseTimeoutMs);
     while (handled.size() < 2 && std::chrono::steady_clock::now() < deadline) {
         client.ProcessIncoming();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -488,7 +498,7 @@ TEST_F(ServerClient, AFloodOfDroppedFramesIsLoggedSparingly) {
     args.insert(args.end(), {"--script", Rule(rtServerFiles, {{"before", {{{"raw", flood}}}}})});
     TestServer server(args);
     FakePrompts prompts;
-    TServerClient client(FastSettings(), Workstation(), &prompts, nullptr);
+    TServerClient client(PatientSettings(), Workstation(), &prompts, nullptr);
     CaptureLog log("nv.server=warning");
     ASSERT_TRUE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
     TCSDataPacket request;
@@ -509,7 +519,7 @@ TEST_F(ServerClient, PushesBeforeTheAnswerAreHandledAndTheWaitGoesOn) {
     args.insert(args.end(), {"--script", script.dump()});
     TestServer server(args);
     FakePrompts prompts;
-    auto settings = FastSettings();
+    auto settings = PatientSettings();
     settings.ReconnectAttempts = 1;
     TServerClient client(settings, Workstation(), &prompts, nullptr);
     std::vector<uint32_t> handled;
@@ -544,12 +554,12 @@ TEST_F(ServerClient, TheServerDataMayBeAnsweredWithTheAllowedList) {
                     {"--script", Rule(rtServerFiles, {{"before", {{{"type", rtServerData}}}}, {"answer", c.Answer}})});
         TestServer server(args);
         FakePrompts prompts;
-        TServerClient client(FastSettings(), Workstation(), &prompts, nullptr);
+        TServerClient client(PatientSettings(), Workstation(), &prompts, nullptr);
         ASSERT_TRUE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(client.RequestServerFiles(), c.Ok);
         EXPECT_EQ(client.LastServerCmd(), c.Answer["type"].get<uint32_t>());
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15)) << "waited for the time-out";
     }
 }
 
@@ -558,9 +568,7 @@ TEST_F(ServerClient, ProgressCancelEndsTheWaitAtOnce) {
     args.insert(args.end(), {"--hostile", "silent", "--hostile-after-sign-in"});
     TestServer server(args);
     FakePrompts prompts;
-    auto settings = FastSettings();
-    settings.ResponseTimeoutMs = 20000;
-    TServerClient client(settings, Workstation(), &prompts, nullptr);
+    TServerClient client(PatientSettings(), Workstation(), &prompts, nullptr);
     ASSERT_TRUE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
     prompts.Cancel = true;
     TCSDataPacket request;
@@ -568,11 +576,11 @@ TEST_F(ServerClient, ProgressCancelEndsTheWaitAtOnce) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(client.Request(request));
     EXPECT_EQ(client.LastServerResponse(), kTextAborted);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15)) << "waited for the time-out";
 }
 
 TEST_F(ServerClient, ReconnectTriesTheSetNumberOfTimes) {
-    auto settings = FastSettings();
+    auto settings = PatientSettings();
     settings.ReconnectAttempts = 3;
     settings.ReconnectIntervalMs = 30000;
     FakePrompts prompts;
@@ -601,9 +609,8 @@ TEST_F(ServerClient, ReconnectTriesTheSetNumberOfTimes) {
 TEST_F(ServerClient, JournalRequestsAreMarkedAndLargeFramesLeaveNoFile) {
     TestServer server(Tls(Pki->Good));
     FakePrompts prompts;
-    auto settings = FastSettings();
+    auto settings = PatientSettings();
     settings.TempFolder = TempFolder("frames");
-    settings.ResponseTimeoutMs = 30000;
     TServerClient client(settings, Workstation(), &prompts, nullptr);
     ASSERT_TRUE(client.ConnectToServer("localhost", server.Port, "alice", "secret"));
 

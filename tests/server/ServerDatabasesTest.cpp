@@ -36,12 +36,7 @@ struct DbPrompts : TRefusingPrompts {
 };
 
 TServerSettings DbFast() {
-    TServerSettings s;
-    s.ResponseTimeoutMs = 3000;
-    s.FrameDeadlineMs = 1000;
-    s.ConnectTimeoutMs = 3000;
-    s.DiscoveryTimeoutMs = 300;
-    return s;
+    return PatientSettings();
 }
 
 TWorkstation DbDesk() {

@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "../locations/DialogScript.h"
+#include "QtWait.h"
 #include "ServerPeer.h"
 #include "app/SettingsKeys.h"
 #include "gui/DatabaseManagerServices.h"
@@ -41,12 +42,7 @@ TWorkstation Desk() {
 }
 
 TServerSettings Fast() {
-    TServerSettings s;
-    s.ResponseTimeoutMs = 3000;
-    s.ConnectTimeoutMs = 3000;
-    s.DiscoveryTimeoutMs = 200;
-    s.FrameDeadlineMs = 1000;
-    return s;
+    return PatientSettings();
 }
 
 // Clicks a button of the dialog once the script reaches it.
@@ -400,8 +396,7 @@ TEST_F(ServerDialogs, LoginForcesThePasswordChangeAndReconnectsAfterALoss) {
     // The server goes: the poll notices, the timer waits ReconnectInterval and tries.
     const int port = server->Port;
     server.reset();
-    for (int i = 0; i < 200 && !session.TimerReconnectNVServer()->isActive(); ++i) QTest::qWait(10);
-    ASSERT_TRUE(session.TimerReconnectNVServer()->isActive());
+    ASSERT_TRUE(nv::test::WaitUntil([&] { return session.TimerReconnectNVServer()->isActive(); }));
     EXPECT_EQ(session.TimerReconnectNVServer()->interval(), 30000);
     EXPECT_TRUE(notices.Texts.contains(QStringLiteral("Disconnected from localhost:%1").arg(port)));
 
@@ -428,8 +423,7 @@ TEST_F(ServerDialogs, LoginForcesThePasswordChangeAndReconnectsAfterALoss) {
 
     // Lost again, then signed out: the waiting reconnection ends and the timer stays quiet.
     again.Stop();
-    for (int i = 0; i < 200 && !session.TimerReconnectNVServer()->isActive(); ++i) QTest::qWait(10);
-    ASSERT_TRUE(session.TimerReconnectNVServer()->isActive());
+    ASSERT_TRUE(nv::test::WaitUntil([&] { return session.TimerReconnectNVServer()->isActive(); }));
     session.Client().DisconnectFromServer();
     EXPECT_FALSE(session.TimerReconnectNVServer()->isActive());
     TestServer third({"--port", std::to_string(port), "--cert", Pki->Good, "--key", Pki->Key, "--password", "fresh"});
@@ -460,8 +454,7 @@ TEST_F(ServerDialogs, SignInAndReconnectionTakeTheAllowedListForTheServerData) {
 
     const int port = server->Port;
     server.reset();
-    for (int i = 0; i < 200 && !session.TimerReconnectNVServer()->isActive(); ++i) QTest::qWait(10);
-    ASSERT_TRUE(session.TimerReconnectNVServer()->isActive());
+    ASSERT_TRUE(nv::test::WaitUntil([&] { return session.TimerReconnectNVServer()->isActive(); }));
     args.insert(args.begin(), {"--port", std::to_string(port)});
     TestServer again(args);
     session.TimerReconnectNVServerTimer();

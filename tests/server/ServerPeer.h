@@ -21,6 +21,18 @@
 
 namespace nvtest {
 
+// The client's time-outs against the test server: what the server answers
+// comes within them even on a loaded machine. A test that wants one to run
+// out sets it short itself.
+inline nv::TServerSettings PatientSettings() {
+    nv::TServerSettings s;
+    s.ResponseTimeoutMs = 30000;
+    s.FrameDeadlineMs = 30000;
+    s.ConnectTimeoutMs = 30000;
+    s.DiscoveryTimeoutMs = 30000;
+    return s;
+}
+
 // A client's prompts that answer nothing: no code, no password change, no
 // certificate, no offline mode.
 struct TRefusingPrompts : nv::IServerPrompts {

@@ -85,12 +85,7 @@ std::string DatabaseStream(const std::vector<const TInfo2Item*>& items) {
 }
 
 TServerSettings RequestSettings() {
-    TServerSettings s;
-    s.ResponseTimeoutMs = 3000;
-    s.FrameDeadlineMs = 1000;
-    s.ConnectTimeoutMs = 3000;
-    s.DiscoveryTimeoutMs = 200;
-    return s;
+    return PatientSettings();
 }
 
 TWorkstation RequestWorkstation() {
@@ -125,9 +120,9 @@ struct Party {
         return true;
     }
     TInfo2Item* Find(const std::string& fp) const { return Db->Passwords.FindByFinger(fp, true); }
-    // Handles pushes until the condition holds or two seconds pass.
+    // Handles pushes until the condition holds or the time is up.
     bool PumpUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(PatientSettings().ResponseTimeoutMs);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             Client.ProcessIncoming();
@@ -508,7 +503,8 @@ TEST_F(ServerRequests, OfflineServerRefusesUntilItComesBack) {
 
     server.ComeBack();
     // The server takes its switch on its next turn.
-    for (int i = 0; i < 100 && !alice.Requests.LockItem(*alice.Find(kTop)); ++i)
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(PatientSettings().ResponseTimeoutMs);
+    while (!alice.Requests.LockItem(*alice.Find(kTop)) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_TRUE(alice.Client.LoggedOn());
     EXPECT_TRUE(alice.Requests.UnlockItem(*alice.Find(kTop)));

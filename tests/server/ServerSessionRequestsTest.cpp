@@ -27,11 +27,7 @@ struct DialogView : IServerDatabaseView {
 };
 
 TServerSettings SessionRequestSettings() {
-    TServerSettings s;
-    s.ResponseTimeoutMs = 3000;
-    s.ConnectTimeoutMs = 3000;
-    s.DiscoveryTimeoutMs = 200;
-    return s;
+    return PatientSettings();
 }
 
 }  // namespace
@@ -71,7 +67,7 @@ TEST(ServerSessionRequests, RemovalWaitsForTheOpenDialogThenApplies) {
     {
         TModalDialogScope dialog;
         ASSERT_TRUE(bobs.DeleteItems({fp}, {}));
-        for (int i = 0; i < 100 && session.Requests().PendingCount() == 0; ++i) QTest::qWait(10);
+        ASSERT_TRUE(nv::test::WaitUntil([&] { return session.Requests().PendingCount() > 0; }));
         ASSERT_EQ(session.Requests().PendingCount(), 1);
         // Two turns of the poll while the dialog is open: the removal still waits.
         QSignalSpy polls(session.TimerPollNVServer(), &QTimer::timeout);
@@ -79,7 +75,7 @@ TEST(ServerSessionRequests, RemovalWaitsForTheOpenDialogThenApplies) {
         EXPECT_EQ(db->Passwords.FindByFinger(fp, true), edited);
         EXPECT_TRUE(view.Removed.empty());
     }
-    for (int i = 0; i < 100 && session.Requests().PendingCount() > 0; ++i) QTest::qWait(10);
+    EXPECT_TRUE(nv::test::WaitUntil([&] { return session.Requests().PendingCount() == 0; }));
     EXPECT_EQ(db->Passwords.FindByFinger(fp, true), nullptr);
     EXPECT_EQ(view.Removed, std::vector<std::string>{fp});
 }

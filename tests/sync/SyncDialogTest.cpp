@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTreeView>
 
+#include "QtWait.h"
 #include "SyncFixture.h"
 #include "sync/SyncDialog.h"
 
@@ -32,7 +33,7 @@ public:
         };
         Form->Load(Current.Side, Remote.Side);
         Form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get(), nv::test::kWaitMs));
     }
     QTreeView& View() { return *Form->VT; }
     QModelIndex Cell(int group, int row, int column) {

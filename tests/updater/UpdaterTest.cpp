@@ -343,7 +343,7 @@ TEST(UpdaterProgram, BackgroundStartEndsByItself) {
         }
         return -1;
     };
-    EXPECT_EQ(waitFor(run("/bg"), 20000), 0);
+    EXPECT_EQ(waitFor(run("/bg"), test::kWaitMs), 0);
     const pid_t interactive = run("/BG");
     EXPECT_EQ(waitFor(interactive, 1500), -1);
     ::kill(interactive, SIGTERM);

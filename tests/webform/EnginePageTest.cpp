@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "FakePage.h"
+#include "QtWait.h"
 #include "LocalHttpsServer.h"
 #include "base/AddressSanitizer.h"
 #include "database/model/Info2Item.h"
@@ -31,7 +32,7 @@ QString RunScript(IBrowserView& view, const QString& script) {
         *answer = v.toString();
         *done = true;
     });
-    EXPECT_TRUE(QTest::qWaitFor([done] { return *done; }, 10000)) << script.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([done] { return *done; }, nv::test::kWaitMs)) << script.toStdString();
     return *answer;
 }
 
@@ -66,7 +67,7 @@ TEST_F(EnginePageHelper, FillsThroughTheProgramAndHandsOverTheSubmission) {
     TEnginePageHelper helper(*View, Main);
     View->Load(QUrl(QString::fromStdString(Server.Root() + "login")));
     const QString read = QStringLiteral("document.forms.login.user.value + '|' + document.forms.login.pass.value");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return RunScript(*View, read) == QStringLiteral("bob|p<w>"); }, 30000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RunScript(*View, read) == QStringLiteral("bob|p<w>"); }, 2 * nv::test::kWaitMs))
         << RunScript(*View, read).toStdString();
     ASSERT_GE(Main.Calls.size(), 2u);
     EXPECT_EQ(Main.Calls[0].URL, Server.Root() + "login");
@@ -74,7 +75,7 @@ TEST_F(EnginePageHelper, FillsThroughTheProgramAndHandsOverTheSubmission) {
 
     RunScript(*View, QStringLiteral("document.forms.login.user.value = 'alice';"
                                     "document.querySelector('button').click(); true"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Called("BeforePostForm"); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Called("BeforePostForm"); }, 2 * nv::test::kWaitMs));
     const auto& post = Main.Calls.back();
     EXPECT_EQ(post.Title, "Shop");
     EXPECT_NE(post.Description.find("<input name=\"user\" type=\"text\" idx=\"0\">alice</input>"), std::string::npos)
@@ -86,7 +87,7 @@ TEST_F(EnginePageHelper, ALoginInAFrameOfTheSameOrigin) {
     TEnginePageHelper helper(*View, Main);
     View->Load(QUrl(QString::fromStdString(Server.Root() + "framed")));
     const QString read = QStringLiteral("frames[0].document.forms.login.pass.value");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return RunScript(*View, read) == QStringLiteral("p<w>"); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RunScript(*View, read) == QStringLiteral("p<w>"); }, 2 * nv::test::kWaitMs));
     EXPECT_NE(Main.Calls[1].Description.find("<formdata name=\"login\" idx=\"2\">"), std::string::npos)
         << "after the top's search form and the frame's own";
 }

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "LocalHttpsServer.h"
+#include "QtWait.h"
 #include "base/AddressSanitizer.h"
 #include "database/model/Info2Item.h"
 #include "webform/BrowserView.h"
@@ -32,7 +33,7 @@ QString Evaluate(IBrowserView& view, const QString& script) {
         answer = v.toString();
         *done = true;
     });
-    EXPECT_TRUE(QTest::qWaitFor([done] { return *done; }, 10000)) << script.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([done] { return *done; }, nv::test::kWaitMs)) << script.toStdString();
     return answer;
 }
 
@@ -49,7 +50,7 @@ bool EngineStarts() {
             ok = r;
         };
         view->Load(QUrl(QStringLiteral("data:text/html,<p>x</p>")));
-        if (!QTest::qWaitFor([&] { return finished; }, 30000)) return 0;
+        if (!QTest::qWaitFor([&] { return finished; }, 2 * nv::test::kWaitMs)) return 0;
         return ok ? 1 : 0;
     }();
     return state == 1;

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "../entries/LocalHttpServer.h"
+#include "QtWait.h"
 #include "database/model/Info2Item.h"
 #include "database/model/PswFields.h"
 #include "webform/WebFormEditor.h"
@@ -125,7 +126,7 @@ QString Evaluate(nv::IBrowserView* page, const QString& script) {
         answer = v.toString();
         *done = true;
     });
-    EXPECT_TRUE(QTest::qWaitFor([done] { return *done; }, 10000)) << script.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([done] { return *done; }, nv::test::kWaitMs)) << script.toStdString();
     return answer;
 }
 
@@ -150,7 +151,7 @@ protected:
         bool filled = false;
         auto c = QObject::connect(&frm, &nv::TfrmEditWebFormData::Filled, [&] { filled = true; });
         frm.Navigate(QString::fromStdString(url));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return filled; }, 30000)) << url;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return filled; }, 2 * nv::test::kWaitMs)) << url;
         QObject::disconnect(c);
     }
     TLocalHttpServer Home;
@@ -177,14 +178,14 @@ TEST_F(WebFormEditor, FillsOnlyTheEntrysOriginAndOnAClickThatShowsTheHost) {
     QObject::connect(&frm, &nv::TfrmEditWebFormData::Filled, [&] { filled = true; });
     QTimer::singleShot(0, [&] {
         EXPECT_TRUE(QTest::qWaitFor(
-            [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }, 5000));
+            [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }, nv::test::kWaitMs));
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_TRUE(box);
         question = box->text();
         box->button(QMessageBox::Yes)->click();
     });
     frm.acFillReal->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return filled; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return filled; }, nv::test::kWaitMs));
     EXPECT_TRUE(question.contains(QStringLiteral("127.0.0.1"))) << question.toStdString();
     EXPECT_EQ(Inputs(page), QStringLiteral("login=bob pin= pwd=pw"));
 
@@ -196,11 +197,11 @@ TEST_F(WebFormEditor, FillsOnlyTheEntrysOriginAndOnAClickThatShowsTheHost) {
     ASSERT_EQ(xy.size(), 2);
     frm.DropToken(QPoint(xy[0].toInt(), xy[1].toInt()), 2);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return Evaluate(page, QStringLiteral("document.querySelector('[name=pin]').type")) == u"text"; }, 5000));
+        [&] { return Evaluate(page, QStringLiteral("document.querySelector('[name=pin]').type")) == u"text"; }, nv::test::kWaitMs));
     bool updated = false;
     QObject::connect(&frm, &nv::TfrmEditWebFormData::Updated, [&] { updated = true; });
     frm.acUpdate->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return updated; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return updated; }, nv::test::kWaitMs));
 
     ASSERT_EQ(frm.Rows().size(), 3u);
     EXPECT_EQ(frm.Rows()[2].Name, "pin");
@@ -215,7 +216,7 @@ TEST_F(WebFormEditor, CancelKeepsTheEntrysNames) {
     QTimer::singleShot(0, [] {
         auto* frm = qobject_cast<nv::TfrmEditWebFormData*>(QApplication::activeModalWidget());
         ASSERT_TRUE(frm);
-        EXPECT_TRUE(QTest::qWaitFor([frm] { return !frm->Rows().empty() && !frm->Rows()[0].Type.empty(); }, 30000));
+        EXPECT_TRUE(QTest::qWaitFor([frm] { return !frm->Rows().empty() && !frm->Rows()[0].Type.empty(); }, 2 * nv::test::kWaitMs));
         frm->btnCancel->click();
     });
     EXPECT_FALSE(nv::ShowWebFormDataEditor(Item));

@@ -64,7 +64,7 @@ protected:
         if (pid.isValid()) {
             kill(static_cast<pid_t>(pid.value()), SIGTERM);
             const std::string socket = Dir / "run/norvane16/instance.sock";
-            const auto end = Clock::now() + std::chrono::seconds(15);
+            const auto end = Clock::now() + std::chrono::milliseconds(kWaitMs);
             struct stat st {};
             while ((bus->isServiceRegistered(QString::fromLatin1(AutomationServiceName)) ||
                     stat(socket.c_str(), &st) == 0) &&

@@ -52,8 +52,9 @@ protected:
         bus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
         ProgramRun::TearDown();
     }
-    bool WaitForNotification(int timeoutMs = 15000) {
-        for (int waited = 0; Service.Notified.empty() && waited < timeoutMs; waited += 10) {
+    bool WaitForNotification() {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+        while (Service.Notified.empty() && std::chrono::steady_clock::now() < end) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }

@@ -79,45 +79,105 @@ std::vector<std::string> ProgramRun::Events() const {
     return lines;
 }
 
-bool ProgramRun::WaitForEvent(const std::string& line, size_t from, int timeoutMs) const {
+namespace {
+
+// The log for a failure message, one line each.
+std::string LogText(const std::vector<std::string>& lines) {
+    std::string text = "\nthe event log (" + std::to_string(lines.size()) + " lines):";
+    for (const std::string& line : lines) text += "\n  " + line;
+    return text;
+}
+
+// Whether the process has a handler of its own for SIGTERM.
+bool CatchesTerminate(const std::string& pid) {
+    std::ifstream status("/proc/" + pid + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("SigCgt:")) return (std::stoull(line.substr(7), nullptr, 16) >> (SIGTERM - 1)) & 1;
+    return false;
+}
+
+// The process holding a flock on the inode, from /proc/locks; empty when none.
+std::string LockHolder(ino_t inode) {
+    const std::string node = ":" + std::to_string(inode);
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);) {
+        // "1: FLOCK  ADVISORY  WRITE 1234 00:2f:5678 0 EOF"; waiters have "->".
+        std::istringstream fields(line);
+        std::vector<std::string> f;
+        for (std::string field; fields >> field;) f.push_back(field);
+        if (f.size() >= 6 && f[1] == "FLOCK" && f[5].ends_with(node)) return f[4];
+    }
+    return {};
+}
+
+}  // namespace
+
+::testing::AssertionResult ProgramRun::WaitForEvent(const std::string& line, size_t from, int timeoutMs) const {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
         const std::vector<std::string> lines = Events();
         for (size_t i = from; i < lines.size(); ++i)
-            if (lines[i] == line) return true;
-        if (std::chrono::steady_clock::now() > end) return false;
+            if (lines[i] == line) return ::testing::AssertionSuccess();
+        if (std::chrono::steady_clock::now() > end)
+            return ::testing::AssertionFailure() << "no \"" << line << "\" from line " << from << " on"
+                                                 << LogText(lines);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }
 
-bool ProgramRun::WaitForEvents(size_t count, int timeoutMs) const {
+::testing::AssertionResult ProgramRun::WaitForEvents(size_t count, int timeoutMs) const {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (Events().size() < count) {
-        if (std::chrono::steady_clock::now() > end) return false;
+    for (;;) {
+        const std::vector<std::string> lines = Events();
+        if (lines.size() >= count) return ::testing::AssertionSuccess();
+        if (std::chrono::steady_clock::now() > end)
+            return ::testing::AssertionFailure() << "fewer than " << count << " lines" << LogText(lines);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    return true;
 }
 
 // The kernel lists every flock in /proc/locks by device and inode; reading it
 // never takes the lock, so a start racing with the test is not disturbed.
-bool ProgramRun::WaitUntilInstanceLocked(int timeoutMs) const {
+::testing::AssertionResult ProgramRun::WaitUntilInstanceLocked(int timeoutMs) const {
     const std::string lockFile = Dir / "run/norvane16/instance.lock";
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    std::string holder;
     for (;;) {
         struct stat st {};
-        if (stat(lockFile.c_str(), &st) == 0) {
-            const std::string inode = ":" + std::to_string(st.st_ino) + " ";
-            std::ifstream locks("/proc/locks");
-            for (std::string line; std::getline(locks, line);)
-                if (line.find("FLOCK") != std::string::npos && line.find(inode) != std::string::npos) {
-                    // The terminate handlers follow the lock at once.
-                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                    return true;
-                }
+        holder = stat(lockFile.c_str(), &st) == 0 ? LockHolder(st.st_ino) : std::string();
+        // The terminate handlers follow the lock.
+        if (!holder.empty() && CatchesTerminate(holder)) return ::testing::AssertionSuccess();
+        if (std::chrono::steady_clock::now() > end) {
+            if (holder.empty()) return ::testing::AssertionFailure() << "nobody holds the instance lock";
+            return ::testing::AssertionFailure() << "process " << holder << " holds the lock, without a SIGTERM handler";
         }
-        if (std::chrono::steady_clock::now() > end) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+::testing::AssertionResult ProgramRun::WaitUntilIdle(int timeoutMs) {
+    TChild* program = nullptr;
+    for (auto& child : FChildren)
+        if (!child->Exited()) {
+            program = child.get();
+            break;
+        }
+    if (!program) return ::testing::AssertionFailure() << "no program runs";
+    const std::string stat = "/proc/" + std::to_string(program->Pid()) + "/stat";
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    char state = '?';
+    int sleeping = 0;
+    for (;;) {
+        // "pid (name) S ...": the state follows the name's closing parenthesis.
+        const std::string text = ReadFileText(stat);
+        const size_t close = text.rfind(')');
+        state = close != std::string::npos && close + 2 < text.size() ? text[close + 2] : '?';
+        // Asleep on a few readings in a row: not just a wait for one reply.
+        sleeping = state == 'S' ? sleeping + 1 : 0;
+        if (sleeping == 5) return ::testing::AssertionSuccess();
+        if (std::chrono::steady_clock::now() > end)
+            return ::testing::AssertionFailure() << "the program's main thread stays in state " << state;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }
 

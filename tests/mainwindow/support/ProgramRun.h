@@ -22,18 +22,26 @@ protected:
     // The program with these arguments, running on.
     TChild& Start(const std::vector<std::string>& args);
     // A start that is expected to end: its exit code, -1 when it did not end.
-    int Run(const std::vector<std::string>& args, int timeoutMs = 15000);
+    int Run(const std::vector<std::string>& args, int timeoutMs = kWaitMs);
     // SIGTERM, then the exit code.
-    int Terminate(TChild& child, int timeoutMs = 15000);
+    int Terminate(TChild& child, int timeoutMs = kWaitMs);
 
     std::vector<std::string> Events() const;
-    // Until the log holds the line at or after index from; false on time-out.
-    bool WaitForEvent(const std::string& line, size_t from = 0, int timeoutMs = 15000) const;
+    // Until the log holds the line at or after index from; a failure on
+    // time-out, with the log.
+    ::testing::AssertionResult WaitForEvent(const std::string& line, size_t from = 0,
+                                            int timeoutMs = kWaitMs) const;
     // Until the log holds at least count lines.
-    bool WaitForEvents(size_t count, int timeoutMs = 15000) const;
+    ::testing::AssertionResult WaitForEvents(size_t count, int timeoutMs = kWaitMs) const;
 
-    // Until a first instance holds the instance lock; false on time-out.
-    bool WaitUntilInstanceLocked(int timeoutMs = 15000) const;
+    // Until a first instance holds the instance lock and takes termination
+    // requests; a failure on time-out.
+    ::testing::AssertionResult WaitUntilInstanceLocked(int timeoutMs = kWaitMs) const;
+
+    // Until the first program still running waits in its event loop (its main
+    // thread sleeps): what it had queued, such as the focus that follows an
+    // activation, is done.
+    ::testing::AssertionResult WaitUntilIdle(int timeoutMs = kWaitMs);
 
     // Later starts show their windows on the test X server (Xvfb) instead of
     // offscreen and log the window that becomes active; false without Xvfb.

@@ -10,6 +10,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusPendingReply>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -45,12 +46,12 @@ QDBusMessage CallFromClient(const QDBusMessage& call) {
     std::thread client([&] {
         {
             QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
-            reply = bus.call(call, QDBus::Block, 20000);
+            reply = bus.call(call, QDBus::Block, test::kWaitMs);
         }
         QDBusConnection::disconnectFromBus(name);
         done = true;
     });
-    test::PumpUntil([&] { return done.load(); }, 25000);
+    test::PumpUntil([&] { return done.load(); }, 2 * test::kWaitMs);
     client.join();
     return reply;
 }
@@ -139,13 +140,13 @@ TEST_F(DBusAutomation, OtherProgramGetsAPasswordOnlyWhenAllowed) {
     host.Selected = "E1";
     const std::string form = EncryptString("<forms/>");
     const auto call = [](const char* method, std::vector<std::string> args, pid_t& pid) {
-        std::vector<std::string> argv = {"dbus-send", "--session", "--print-reply", "--reply-timeout=20000",
+        std::vector<std::string> argv = {"dbus-send", "--session", "--print-reply", "--reply-timeout=" + std::to_string(test::kWaitMs),
                                          std::string("--dest=") + AutomationServiceName, AutomationObjectPath,
                                          std::string(AutomationInterface) + "." + method};
         argv.insert(argv.end(), args.begin(), args.end());
         test::TChild send(argv);
         pid = send.Pid();
-        test::PumpUntil([&] { return send.Exited(); }, 20000);
+        test::PumpUntil([&] { return send.Exited(); }, 2 * test::kWaitMs);
         send.Wait(100);
         return ReplyValues(send.Output());
     };
@@ -230,15 +231,18 @@ TEST_F(DBusAutomation, UnlockWindowCallsWaitWithoutHoldingUpOthers) {
     std::atomic<bool> started{false}, done{false};
     QDBusMessage query;
     int64_t queryMs = -1;
+    int unlockedFirst = -1;
     std::thread client([&] {
         {
             QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
             for (int i = 0; i < 40; ++i) unlocks.push_back(bus.asyncCall(Method("UnlockWindow", {0})));
             started = true;
             const auto start = std::chrono::steady_clock::now();
-            query = bus.call(Method("QueryURL", {0u, "https://example.com/", 0u, ""}), QDBus::Block, 20000);
+            query = bus.call(Method("QueryURL", {0u, "https://example.com/", 0u, ""}), QDBus::Block, test::kWaitMs);
             queryMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
                           .count();
+            unlockedFirst = static_cast<int>(
+                std::count_if(unlocks.begin(), unlocks.end(), [](const QDBusPendingCall& u) { return u.isFinished(); }));
             for (auto& u : unlocks) u.waitForFinished();
         }
         QDBusConnection::disconnectFromBus(name);
@@ -246,33 +250,47 @@ TEST_F(DBusAutomation, UnlockWindowCallsWaitWithoutHoldingUpOthers) {
     });
     rusage before{}, after{};
     getrusage(RUSAGE_SELF, &before);
-    test::PumpUntil([&] { return done.load(); }, 25000);
+    test::PumpUntil([&] { return done.load(); }, 2 * test::kWaitMs);
     getrusage(RUSAGE_SELF, &after);
     client.join();
     EXPECT_EQ(query.type(), QDBusMessage::ReplyMessage);
-    EXPECT_LT(queryMs, 800) << "QueryURL waited behind the unlocks";
+    // The unlocks are answered after their wait at the earliest: the query comes first.
+    EXPECT_EQ(unlockedFirst, 0) << "QueryURL waited behind the unlocks: " << queryMs << " ms";
     for (auto& u : unlocks) EXPECT_EQ(QDBusMessage(u.reply()).arguments(), (QVariantList{S_FALSE}));
     const auto us = [](const timeval& t) { return int64_t(t.tv_sec) * 1000000 + t.tv_usec; };
     EXPECT_LT(us(after.ru_utime) + us(after.ru_stime) - us(before.ru_utime) - us(before.ru_stime), 700000)
         << "microseconds of CPU while the calls waited about a second";
 
     // A database that opens meanwhile answers the waiting call at once.
+    struct TCountingHost : TFakeAutomationHost {
+        int OpenChecks = 0;
+        bool DatabaseOpen() override {
+            ++OpenChecks;
+            return DbOpen;
+        }
+    } counting;
+    counting.DbOpen = false;
+    TnvApplication other(counting);
+    server.reset();
+    server = std::make_unique<TDBusAutomationServer>(other, QDBusConnection::sessionBus());
+    ASSERT_TRUE(server->Start());
     QDBusMessage opened;
     std::atomic<bool> answered{false};
     std::thread second([&] {
         opened = [] {
             QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "unlock-2");
-            QDBusMessage r = bus.call(Method("UnlockWindow", {0}), QDBus::Block, 20000);
+            QDBusMessage r = bus.call(Method("UnlockWindow", {0}), QDBus::Block, test::kWaitMs);
             return r;
         }();
         QDBusConnection::disconnectFromBus("unlock-2");
         answered = true;
     });
-    test::PumpUntil([] { return false; }, 200);
-    host.DbOpen = true;
-    test::PumpUntil([&] { return answered.load(); }, 5000);
+    EXPECT_TRUE(test::PumpUntil([&] { return counting.OpenChecks > 0; })) << "the call did not come";
+    counting.DbOpen = true;
+    test::PumpUntil([&] { return answered.load(); }, 2 * test::kWaitMs);
     second.join();
     EXPECT_EQ(opened.arguments(), (QVariantList{S_OK}));
+    server.reset();
 }
 
 // Another process holding the bus name leaves the program without the
@@ -304,12 +322,11 @@ TEST(DBusActivation, BusStartsTheProgramWithComServer) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     ASSERT_TRUE(bus.isConnected());
     ASSERT_FALSE(bus.interface()->isServiceRegistered(AutomationServiceName).value());
-    QDBusMessage r = bus.call(Method("QueryURL", {0u, "https://example.com/", 0u, ""}), QDBus::Block, 30000);
+    QDBusMessage r = bus.call(Method("QueryURL", {0u, "https://example.com/", 0u, ""}), QDBus::Block, 2 * test::kWaitMs);
     ASSERT_EQ(r.type(), QDBusMessage::ReplyMessage) << r.errorMessage().toStdString();
     EXPECT_EQ(r.arguments(), (QVariantList{0, 1u, ""}));
     // The started program ends after its one query and gives the name back.
-    EXPECT_TRUE(
-        test::PumpUntil([&] { return !bus.interface()->isServiceRegistered(AutomationServiceName).value(); }, 10000));
+    EXPECT_TRUE(test::PumpUntil([&] { return !bus.interface()->isServiceRegistered(AutomationServiceName).value(); }));
 }
 
 TEST_F(DBusAutomation, CallerOfOtherUserIsRefused) {
@@ -321,7 +338,7 @@ TEST_F(DBusAutomation, CallerOfOtherUserIsRefused) {
                            AutomationObjectPath, std::string(AutomationInterface) + ".QueryURL", "uint32:0",
                            "string:https://example.com/", "uint32:0", "string:"},
                           uid);
-        test::PumpUntil([&] { return send.Exited(); }, 20000);
+        test::PumpUntil([&] { return send.Exited(); });
         send.Wait(100);
         return send.Output();
     };

@@ -73,7 +73,7 @@ TEST_F(DriveEvents, DevicesAndMountsOfUDisks) {
     // The same signals from anyone but UDisks count for nothing.
     QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "someone-else");
     MountPoints(other, sdb1, {});
-    ASSERT_TRUE(test::PumpUntil([&] { return events.size() >= 4; }, 5000));
+    ASSERT_TRUE(test::PumpUntil([&] { return events.size() >= 4; }));
     Settle();
     EXPECT_EQ(events, (std::vector<TDriveEvent>{TDriveEvent::deArrival, TDriveEvent::deArrival,
                                                 TDriveEvent::deRemoval, TDriveEvent::deRemoval}));

@@ -140,7 +140,7 @@ TEST_F(RemovableDrives, ArrivalAndRemovalListAgain) {
     QDBusMessage s = QDBusMessage::createSignal(sdb1, "org.freedesktop.DBus.Properties", "PropertiesChanged");
     s.setArguments({"org.freedesktop.UDisks2.Filesystem", Filesystem("/media/anna/STICK"), QStringList{}});
     udisks.send(s);
-    ASSERT_TRUE(test::PumpUntil([&] { return counts.size() >= 1; }, 5000));
+    ASSERT_TRUE(test::PumpUntil([&] { return counts.size() >= 1; }));
     EXPECT_EQ(counts.back(), 1u);
 
     Drop(sdb1);
@@ -149,7 +149,7 @@ TEST_F(RemovableDrives, ArrivalAndRemovalListAgain) {
     r.setArguments({QVariant::fromValue(QDBusObjectPath(sdb1)),
                     QStringList{"org.freedesktop.UDisks2.Block", "org.freedesktop.UDisks2.Filesystem"}});
     udisks.send(r);
-    ASSERT_TRUE(test::PumpUntil([&] { return counts.size() >= 2; }, 5000));
+    ASSERT_TRUE(test::PumpUntil([&] { return counts.size() >= 2; }));
     EXPECT_EQ(counts.back(), 0u);
 }
 

@@ -59,7 +59,7 @@ struct SessionMonitor : ::testing::Test {
         services.send(s);
     }
     bool WaitFor(size_t count) {
-        return test::PumpUntil([&] { return events.size() >= count; }, 5000);
+        return test::PumpUntil([&] { return events.size() >= count; });
     }
 };
 
@@ -79,7 +79,7 @@ TEST_F(SessionMonitor, LogindEventsArrive) {
     Signal("/org/freedesktop/login1", manager, "SessionRemoved",
            {"31", QVariant::fromValue(QDBusObjectPath(SessionPath))});
     // The signals come in order: once the last one's log-off is in, so is everything before it.
-    ASSERT_TRUE(test::PumpUntil([&] { return !events.empty() && events.back() == TSessionEvent::seLogoff; }, 5000));
+    ASSERT_TRUE(test::PumpUntil([&] { return !events.empty() && events.back() == TSessionEvent::seLogoff; }));
     EXPECT_EQ(events,
               (std::vector<TSessionEvent>{TSessionEvent::seSuspend, TSessionEvent::seLock, TSessionEvent::seUnlock,
                                           TSessionEvent::seDisconnect, TSessionEvent::seLogoff}));

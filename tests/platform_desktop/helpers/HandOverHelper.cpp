@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
         std::string request = argv[3];
         // A backslash and a zero in the request stand for a NUL byte, which an argument cannot hold.
         for (size_t at; (at = request.find("\\0")) != std::string::npos;) request.replace(at, 2, 1, '\0');
-        (void)!write(fd, request.data(), request.size());
+        // The server may have closed already (another user): no SIGPIPE then.
+        (void)!send(fd, request.data(), request.size(), MSG_NOSIGNAL);
         char c;
         return read(fd, &c, 1) == 1 ? 1 : 0;
     }

@@ -72,7 +72,7 @@ bool StartXvfb() {
     }
     std::string number;
     pollfd p{fds[0], POLLIN, 0};
-    while (poll(&p, 1, 10000) > 0) {
+    while (poll(&p, 1, kWaitMs) > 0) {
         char c;
         if (read(fds[0], &c, 1) != 1 || c == '\n') break;
         number += c;
@@ -102,13 +102,14 @@ bool StartOpenbox() {
         dup2(devnull, 0);
         dup2(devnull, 1);
         dup2(devnull, 2);
-        execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+        execlp("openbox", "openbox", "--sm-disable", "--startup", kOpenboxStartedCommand, static_cast<char*>(nullptr));
         _exit(127);
     }
     if (g_openbox < 0) return false;
-    // Up once it names itself on the root window.
-    for (int i = 0; i < 750 && !ok; ++i) {
-        ok = CommandOutput({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") != std::string::npos;
+    // Up once its startup command marked the root window.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+    while (!ok && std::chrono::steady_clock::now() < end) {
+        ok = CommandOutput({"xprop", "-root", kOpenboxStartedAtom}).find("= \"1\"") != std::string::npos;
         if (!ok) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return ok;
@@ -116,7 +117,7 @@ bool StartOpenbox() {
 
 std::string CommandOutput(const std::vector<std::string>& argv) {
     TChild child(argv);
-    child.Wait(10000);
+    child.Wait();
     return child.Output();
 }
 
@@ -197,6 +198,8 @@ const std::string& TChild::Output() {
 bool TChild::ReadLine(std::string& line, int timeoutMs) {
     auto start = std::chrono::steady_clock::now();
     for (;;) {
+        // Whether it had ended before what it wrote last was read.
+        const bool ended = Exited();
         Output();
         size_t eol = FBuffer.find('\n', FConsumed);
         if (eol != std::string::npos) {
@@ -204,7 +207,7 @@ bool TChild::ReadLine(std::string& line, int timeoutMs) {
             FConsumed = eol + 1;
             return true;
         }
-        if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(timeoutMs)) return false;
+        if (ended || std::chrono::steady_clock::now() - start > std::chrono::milliseconds(timeoutMs)) return false;
         pollfd p{FOut, POLLIN, 0};
         poll(&p, 1, 20);
     }
@@ -220,6 +223,7 @@ int TChild::Wait(int timeoutMs) {
     auto start = std::chrono::steady_clock::now();
     while (!Exited()) {
         if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(timeoutMs)) return -1;
+        Output();  // a full pipe would hold the child up
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     Output();

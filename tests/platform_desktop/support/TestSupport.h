@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TempFolder.h"
+#include "WaitDeadline.h"
 
 namespace nv::test {
 
@@ -18,13 +19,20 @@ bool StartXvfb();
 // Starts openbox on that server once for the test process (after StartXvfb)
 // and waits until it manages the screen; false when it did not come up.
 bool StartOpenbox();
+// openbox's --startup command (also for tests that start openbox themselves):
+// sets kOpenboxStartedAtom = "1" on the root window once openbox manages new
+// windows. Windows mapped before, while _NET_SUPPORTING_WM_CHECK is already
+// there, may stay unmapped.
+inline constexpr const char* kOpenboxStartedAtom = "_NV_TEST_WM_STARTED";
+inline constexpr const char* kOpenboxStartedCommand =
+    "xprop -root -f _NV_TEST_WM_STARTED 8s -set _NV_TEST_WM_STARTED 1";
 // What a command printed on its standard output (a short tool run: xprop).
 std::string CommandOutput(const std::vector<std::string>& argv);
 // The process's Qt application: a QGuiApplication on the test X server when
 // one can be started (and withX), offscreen otherwise.
 void EnsureApp(bool withX = true);
 // Runs the Qt event loop until cond() holds or the time is up.
-bool PumpUntil(const std::function<bool()>& cond, int timeoutMs);
+bool PumpUntil(const std::function<bool()>& cond, int timeoutMs = kWaitMs);
 
 std::string HelperPath(const std::string& name);
 
@@ -44,10 +52,10 @@ public:
     // What the child wrote so far (reads what is available).
     const std::string& Output();
     // Waits for a line of output (without its line end); false on time-out.
-    bool ReadLine(std::string& line, int timeoutMs);
+    bool ReadLine(std::string& line, int timeoutMs = kWaitMs);
     bool Exited();
     // Waits for the end; the exit code, or -1 on time-out or a signal.
-    int Wait(int timeoutMs);
+    int Wait(int timeoutMs = kWaitMs);
 
 private:
     pid_t FPid = -1;

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -36,14 +37,15 @@ TempFolder* g_Home = nullptr;
 test::TChild* g_Wm = nullptr;
 Display* g_Display = nullptr;
 
+// Once its startup command marked the root window: it manages new windows then.
 bool WindowManagerUp() {
-    const Atom check = XInternAtom(g_Display, "_NET_SUPPORTING_WM_CHECK", False);
+    const Atom started = XInternAtom(g_Display, test::kOpenboxStartedAtom, False);
     Atom type;
     int format;
     unsigned long count = 0, after;
     unsigned char* data = nullptr;
-    const bool up = XGetWindowProperty(g_Display, DefaultRootWindow(g_Display), check, 0, 1, False, XA_WINDOW, &type,
-                                       &format, &count, &after, &data) == Success &&
+    const bool up = XGetWindowProperty(g_Display, DefaultRootWindow(g_Display), started, 0, 1, False, AnyPropertyType,
+                                       &type, &format, &count, &after, &data) == Success &&
                     count == 1;
     if (data) XFree(data);
     return up;
@@ -67,8 +69,9 @@ public:
         ASSERT_TRUE(test::StartXvfb()) << "Xvfb did not start";
         g_Display = XOpenDisplay(nullptr);
         ASSERT_NE(g_Display, nullptr);
-        g_Wm = new test::TChild({"openbox", "--sm-disable"});
-        for (int i = 0; i < 750 && !WindowManagerUp(); ++i) usleep(20000);
+        g_Wm = new test::TChild({"openbox", "--sm-disable", "--startup", test::kOpenboxStartedCommand});
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(test::kWaitMs);
+        while (!WindowManagerUp() && std::chrono::steady_clock::now() < end) usleep(20000);
         ASSERT_TRUE(WindowManagerUp()) << "openbox did not start";
         qputenv("QT_QPA_PLATFORM", "xcb");
         static int argc = 1;
@@ -129,14 +132,15 @@ TEST(StandAloneKeyboardX11, ClickedKeysReachTheTargetWhichKeepsTheFocus) {
     SetVirtualKeyboardPlatform({});
     test::TChild recorder({test::HelperPath("nv_test_keyrecorder"), "-focus"});
     std::string line;
-    ASSERT_TRUE(recorder.ReadLine(line, 5000));
+    ASSERT_TRUE(recorder.ReadLine(line)) << recorder.Output();
     ASSERT_EQ(line.rfind("ready ", 0), 0u) << line;
     const TWindowId target = std::stoull(line.substr(6));
     auto windows = CreateWindowService();
     auto input = CreateInputService();
     ASSERT_TRUE(windows->Available() && input->Available());
     windows->ActivateWindow(target);
-    ASSERT_TRUE(test::PumpUntil([&] { return windows->ForegroundWindow() == target; }, 5000));
+    ASSERT_TRUE(test::PumpUntil([&] { return windows->ForegroundWindow() == target; }))
+        << "active: " << windows->ForegroundWindow() << ", target: " << target;
     // The spacing acute of the German dead key is no key of the layout: it goes on a spare key.
     ASSERT_EQ(XKeysymToKeycode(g_Display, XK_acute), 0);
 
@@ -144,8 +148,9 @@ TEST(StandAloneKeyboardX11, ClickedKeysReachTheTargetWhichKeepsTheFocus) {
         TfrmVirtualKbd kbd(nullptr, TKeyboardRole::StandAlone);
         kbd.move(350, 320);
         kbd.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&kbd));
-        QTest::qWait(300);  // the window manager's placement
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&kbd, test::kWaitMs));
+        // Placed once the window manager has mapped it.
+        ASSERT_TRUE(test::PumpUntil([&] { return WmState(kbd.winId()) == 1; })) << WmState(kbd.winId());
         // The window asks for no focus: no input hint, no WM_TAKE_FOCUS.
         XWMHints* hints = XGetWMHints(g_Display, kbd.winId());
         ASSERT_NE(hints, nullptr);
@@ -159,7 +164,7 @@ TEST(StandAloneKeyboardX11, ClickedKeysReachTheTargetWhichKeepsTheFocus) {
             XFree(protocols);
         }
         EXPECT_EQ(windows->ForegroundWindow(), target) << "showing the keyboard took the focus";
-        ASSERT_TRUE(test::PumpUntil([&] { return kbd.LastWnd() == target; }, 3000));
+        ASSERT_TRUE(test::PumpUntil([&] { return kbd.LastWnd() == target; })) << kbd.LastWnd();
         EXPECT_EQ(kbd.lblLangId->text(), QStringLiteral("DE"));
 
         const size_t start = recorder.Output().size();
@@ -168,7 +173,7 @@ TEST(StandAloneKeyboardX11, ClickedKeysReachTheTargetWhichKeepsTheFocus) {
             const QPoint at = key->mapToGlobal(key->rect().center());
             input->MoveCursor({at.x(), at.y()});
             input->ClickPrimary();
-            EXPECT_TRUE(test::PumpUntil(done, 5000)) << key->objectName().toStdString() << ": "
+            EXPECT_TRUE(test::PumpUntil(done)) << key->objectName().toStdString() << ": "
                                                      << Typed(recorder, start);
         };
         auto typed = [&](const std::string& text) { return [&, text] { return Typed(recorder, start) == text; }; };
@@ -194,29 +199,30 @@ TEST(StandAloneKeyboardX11, ASecondStartHandsOverAndTheCloseMessageEndsIt) {
     auto windows = CreateWindowService();
     test::TChild first({exe, "300:200"});
     TWindowId window = 0;
-    ASSERT_TRUE(test::PumpUntil([&] { return (window = windows->FindProcessWindow(first.Pid())) != 0; }, 15000));
+    ASSERT_TRUE(test::PumpUntil([&] { return (window = windows->FindProcessWindow(first.Pid())) != 0; }));
     TVirtualKeyboardClient client(exe);
     client.SetPollInterval(100);
-    ASSERT_TRUE(test::PumpUntil([&] { return client.Running() && client.Shown(); }, 10000));
+    ASSERT_TRUE(test::PumpUntil([&] { return client.Running() && client.Shown(); }));
     TScreenRect rect;
-    ASSERT_TRUE(test::PumpUntil([&] { return windows->WindowRect(window, rect) && WmState(window) == 1; }, 5000));
+    ASSERT_TRUE(test::PumpUntil([&] { return windows->WindowRect(window, rect) && WmState(window) == 1; }))
+        << WmState(window);
     EXPECT_NEAR(rect.Left, 300, 2);
     EXPECT_NEAR(rect.Top, 200, 2);
 
     // Minimised, then started again: the second start ends, the first comes back.
     XIconifyWindow(g_Display, window, DefaultScreen(g_Display));
     XFlush(g_Display);
-    ASSERT_TRUE(test::PumpUntil([&] { return WmState(window) == 3; }, 5000));
+    ASSERT_TRUE(test::PumpUntil([&] { return WmState(window) == 3; })) << WmState(window);
     test::TChild second({exe});
-    EXPECT_EQ(second.Wait(15000), 0);
-    EXPECT_TRUE(test::PumpUntil([&] { return WmState(window) == 1; }, 5000)) << "still minimised";
+    EXPECT_EQ(second.Wait(), 0);
+    EXPECT_TRUE(test::PumpUntil([&] { return WmState(window) == 1; })) << "still minimised: " << WmState(window);
     EXPECT_FALSE(first.Exited());
 
     bool gone = false;
     QObject::connect(&client, &TVirtualKeyboardClient::Changed, [&](bool shown) { gone = !shown; });
     EXPECT_TRUE(client.Close());
-    EXPECT_EQ(first.Wait(15000), 0);
-    EXPECT_TRUE(test::PumpUntil([&] { return gone; }, 5000));
+    EXPECT_EQ(first.Wait(), 0);
+    EXPECT_TRUE(test::PumpUntil([&] { return gone; }));
     EXPECT_FALSE(client.Close()) << "nobody answers any more";
     // The placement went into the key store all programs share.
     const std::string store = test::ReadFileText(*g_Home / "home/.config/Orlimet/Norvane 16/keystore.ini");
@@ -225,9 +231,9 @@ TEST(StandAloneKeyboardX11, ASecondStartHandsOverAndTheCloseMessageEndsIt) {
 
     // The client starts it, as the file tools do, and closes it again.
     ASSERT_TRUE(client.Start(500, 100));
-    EXPECT_TRUE(test::PumpUntil([&] { return client.Shown(); }, 15000));
+    EXPECT_TRUE(test::PumpUntil([&] { return client.Shown(); }));
     EXPECT_TRUE(client.Close());
-    EXPECT_TRUE(test::PumpUntil([&] { return !client.Shown(); }, 10000));
+    EXPECT_TRUE(test::PumpUntil([&] { return !client.Shown(); }));
 }
 
 TEST(StandAloneKeyboardX11, WithoutX11ItStillStartsAndCloses) {
@@ -237,9 +243,9 @@ TEST(StandAloneKeyboardX11, WithoutX11ItStillStartsAndCloses) {
     test::TChild keyboard({exe});
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     TVirtualKeyboardClient client(exe);
-    ASSERT_TRUE(test::PumpUntil([&] { return client.Running(); }, 15000));
+    ASSERT_TRUE(test::PumpUntil([&] { return client.Running(); }));
     EXPECT_TRUE(client.Close());
-    EXPECT_EQ(keyboard.Wait(15000), 0);
+    EXPECT_EQ(keyboard.Wait(), 0);
 }
 
 // The application object lives to the end of the process, and with it what
