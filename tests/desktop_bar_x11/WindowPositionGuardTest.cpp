@@ -44,10 +44,10 @@ TEST(WindowPositionGuard, GivesQtThePlaceTheServerHasAndMovesNothing) {
     w.setFlags(Qt::Window | Qt::X11BypassWindowManagerHint);
     w.setGeometry(20, 30, 200, 100);
     w.show();
-    ASSERT_TRUE(test::PumpUntil([&] { return w.isExposed(); }, 30000));
+    ASSERT_TRUE(test::PumpUntil([&] { return w.isExposed(); }, test::kWaitMs));
     XReparentWindow(x.D, w.winId(), frame, 0, 0);
     XSync(x.D, False);
-    ASSERT_TRUE(test::PumpUntil([&] { return x.Origin(w.winId()) == QPoint(0, 0); }, 30000)) << "not in the frame";
+    ASSERT_TRUE(test::PumpUntil([&] { return x.Origin(w.winId()) == QPoint(0, 0); }, test::kWaitMs)) << "not in the frame";
     // The frame goes into place: the window's own configure notice says nothing of it.
     XMoveWindow(x.D, frame, 45, 471);
     XSync(x.D, False);
@@ -56,7 +56,7 @@ TEST(WindowPositionGuard, GivesQtThePlaceTheServerHasAndMovesNothing) {
     ASSERT_NE(w.position(), QPoint(45, 471)) << "Qt followed the frame by itself";
 
     EXPECT_TRUE(SyncWindowPosition(&w));
-    EXPECT_TRUE(test::PumpUntil([&] { return w.position() == QPoint(45, 471); }, 30000)) << w.position().x() << ","
+    EXPECT_TRUE(test::PumpUntil([&] { return w.position() == QPoint(45, 471); }, test::kWaitMs)) << w.position().x() << ","
                                                                                          << w.position().y();
     EXPECT_EQ(w.mapToGlobal(QPoint(10, 5)), QPoint(55, 476));
     EXPECT_FALSE(SyncWindowPosition(&w)) << "nothing left to set right";
