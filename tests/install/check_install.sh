@@ -14,6 +14,33 @@ root="$work/root"
 DESTDIR="$root" cmake --install "$build" --prefix /usr >"$work/install.log"
 share="$root/usr/share"
 
+# Every absolute path in the files that start programs exists, under the
+# prefix the installation went to: <root> is the DESTDIR ("" for none).
+check_named_paths() {
+    python3 - "$1" "$2" <<'PY' || fail "named paths under $2"
+import glob, os, re, sys
+root, prefix = sys.argv[1], sys.argv[2]
+share = root + prefix + "/share"
+patterns = ["applications/*.desktop", "dbus-1/services/*.service", "kio/servicemenus/*.desktop",
+            "nemo/actions/*.nemo_action", "nautilus-python/extensions/*.py", "norvane/thunar-uca.xml"]
+for pattern in patterns:
+    files = glob.glob(os.path.join(share, pattern))
+    assert files, "nothing installed as " + pattern
+    for name in files:
+        text = open(name, encoding="utf-8").read()
+        paths = re.findall(r"(?:^|[\s=\"'>])(/[^\s\"'<>%]+)", text, re.M)
+        assert paths, name + " names no program"
+        for path in paths:
+            assert path.startswith(prefix + "/"), "%s names %s, outside %s" % (name, path, prefix)
+            assert os.path.exists(root + path), "%s names %s, which is not installed" % (name, path)
+PY
+}
+check_named_paths "$root" /usr
+other="$work/opt/norvane"
+cmake --install "$build" --prefix "$other" >"$work/install-other.log"
+check_named_paths "" "$other"
+
+
 # Desktop entries; the KDE service menu is of a type the validator does not
 # know, so its groups and keys are checked here.
 for f in "$share"/applications/*.desktop; do
@@ -86,6 +113,7 @@ deb=$(ls "$pkg"/norvane_*.deb)
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "package depends on no Qt"
 unpacked="$work/unpacked"
 dpkg -x "$deb" "$unpacked"
+check_named_paths "$unpacked" /usr
 for program in "$unpacked"/usr/lib/norvane/*; do
     file -b "$program" | grep -q ELF || continue
     if ldd "$program" | grep -q "not found"; then
