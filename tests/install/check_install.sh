@@ -13,6 +13,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 root="$work/root"
 DESTDIR="$root" cmake --install "$build" --prefix /usr >"$work/install.log"
 share="$root/usr/share"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ -n "$version" ] || fail "no project version in the build's cache"
 
 # Every absolute path in the files that start programs exists, under the
 # prefix the installation went to: <root> is the DESTDIR ("" for none).
@@ -40,6 +42,25 @@ other="$work/opt/norvane"
 cmake --install "$build" --prefix "$other" >"$work/install-other.log"
 check_named_paths "" "$other"
 
+# --help and --version answer on standard output and end with 0, without a
+# display, a session bus or a runtime folder.
+mkdir -p "$work/bare-home"
+for program in Norvane nvFileTools nvUpdater nvVirtKbd; do
+    for option in --version --help; do
+        code=0
+        env -i PATH=/usr/bin:/bin HOME="$work/bare-home" LC_ALL=C.UTF-8 \
+            timeout 60 "$root/usr/bin/$program" "$option" >"$work/out" 2>"$work/err" || code=$?
+        [ "$code" = 0 ] || { cat "$work/err"; fail "$program $option ended with $code"; }
+        [ ! -s "$work/err" ] || { cat "$work/err"; fail "$program $option wrote to standard error"; }
+        if [ "$option" = --version ]; then
+            [ "$(cat "$work/out")" = "$program $version" ] || fail "$program --version: $(cat "$work/out")"
+        else
+            grep -q "^Usage: $program" "$work/out" || fail "$program --help: $(head -n3 "$work/out")"
+        fi
+    done
+    man -l --warnings -E UTF-8 "$root/usr/share/man/man1/$program.1.gz" >/dev/null 2>"$work/man.err" || fail "man page of $program"
+    [ ! -s "$work/man.err" ] || { cat "$work/man.err"; fail "man page of $program has warnings"; }
+done
 
 # Desktop entries; the KDE service menu is of a type the validator does not
 # know, so its groups and keys are checked here.
