@@ -131,10 +131,18 @@ pkg="$work/pkg"
 mkdir -p "$pkg"
 (cd "$build" && cpack -G DEB -B "$pkg" >"$work/cpack.log") || { cat "$work/cpack.log"; fail "cpack"; }
 deb=$(ls "$pkg"/norvane_*.deb)
+# lintian: no error, and a warning only where the package's overrides give
+# the reason (an override's reason is the comment above it).
+lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || { cat "$work/lintian.log"; fail "lintian"; }
+if grep -E "^[EW]: " "$work/lintian.log"; then fail "lintian warnings without an override"; fi
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "package depends on no Qt"
 unpacked="$work/unpacked"
 dpkg -x "$deb" "$unpacked"
 check_named_paths "$unpacked" /usr
+overrides="$unpacked/usr/share/lintian/overrides/norvane"
+[ -f "$overrides" ] || fail "no lintian overrides"
+awk '/^#/ { reason = 1; next } /^$/ { reason = 0; next } !reason { print "no reason for: " $0; bad = 1 } END { exit bad }' \
+    "$overrides" || fail "lintian override without a reason"
 for program in "$unpacked"/usr/lib/norvane/*; do
     file -b "$program" | grep -q ELF || continue
     if ldd "$program" | grep -q "not found"; then
