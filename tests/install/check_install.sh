@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The installation as a desktop sees it: install into a scratch root, check
-# every desktop file and the AppStream data, the file types as xdg-mime reads
-# them, then build the Debian package, unpack it, find every program's
-# libraries and start the main program from there on a private X server.
+# every desktop file and the AppStream data, the paths they name (for two
+# prefixes), the file types as xdg-mime reads them, the programs' --help and
+# --version, then build the Debian package, check it with lintian, unpack it,
+# find every program's libraries and start the main program from there on a
+# private X server.
 #   check_install.sh <build folder>
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -92,13 +94,42 @@ for size in 16 32 48 128 256; do
 done
 [ -f "$share/icons/hicolor/scalable/apps/norvane.svg" ] || fail "scalable icon"
 [ -f "$share/dbus-1/services/com.orlimet.Norvane16.service" ] || fail "D-Bus activation file"
+# The file tools handle their file types and stay out of the menus.
+grep -qx "NoDisplay=true" "$share/applications/com.orlimet.Norvane.FileTools.desktop" || fail "file tools shown in the menus"
+! grep -q "^NoDisplay" "$share/applications/com.orlimet.Norvane.desktop" || fail "main program hidden from the menus"
+# Every file type has its icon in the theme, and the AppStream data names every type.
+python3 - "$share" <<'PY' || fail "file type icons or AppStream media types"
+import os, sys, xml.etree.ElementTree as ET
+share = sys.argv[1]
+ns = {"m": "http://www.freedesktop.org/standards/shared-mime-info"}
+types = ET.parse(share + "/mime/packages/norvane.xml").getroot().findall("m:mime-type", ns)
+for t in types:
+    icon = t.find("m:icon", ns)
+    assert icon is not None and t.find("m:generic-icon", ns) is not None, t.get("type") + " has no icon"
+    for folder, ext in (("scalable", "svg"), ("16x16", "png"), ("48x48", "png"), ("256x256", "png")):
+        path = "%s/icons/hicolor/%s/mimetypes/%s.%s" % (share, folder, icon.get("name"), ext)
+        assert os.path.isfile(path), path + " missing"
+provided = {m.text for m in ET.parse(share + "/metainfo/com.orlimet.Norvane.metainfo.xml").getroot().iter("mediatype")}
+missing = {t.get("type") for t in types} - provided
+assert not missing, "AppStream provides no " + ", ".join(sorted(missing))
+PY
 for program in Norvane nvFileTools Wrenlock nvUpdater nvVirtKbd nvCtxMenu libnvwebengine.so passwords.dic nvResUI.rcc; do
     [ -e "$root/usr/lib/norvane/$program" ] || fail "$program not installed"
 done
 [ "$(readlink -f "$root/usr/bin/Norvane")" = "$(readlink -f "$root/usr/lib/norvane/Norvane")" ] || fail "bin/Norvane link"
 
 # The file types, by name and by content, as a desktop without its own
-# lookup (xdg-mime's generic route) finds them.
+# lookup (xdg-mime's generic route) finds them; another program's type that
+# claims *.psw at the default weight, and sorts first, does not win.
+cat >"$share/mime/packages/aa-other.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<mime-info xmlns="http://www.freedesktop.org/standards/shared-mime-info">
+  <mime-type type="application/x-aa-other-database">
+    <comment>Another program's database</comment>
+    <glob pattern="*.psw"/>
+  </mime-type>
+</mime-info>
+XML
 update-mime-database "$share/mime"
 update-desktop-database "$share/applications"
 samples="$work/samples"
@@ -107,6 +138,7 @@ printf 'PK\003\004' >"$samples/db.pswe"
 printf '<?xml version="1.0" encoding="utf-8"?>\n<passwordfile version="1">' >"$samples/db.pswd"
 printf '<?xml version="1.0" encoding="utf-8"?>\n<passwordfile version="1">' >"$samples/renamed.bin"
 printf '\016PSW' >"$samples/old.psw8"
+printf '\016PSW' >"$samples/old.psw"
 head -c 32 /dev/urandom >"$samples/notes.txt.pwde"
 head -c 32 /dev/urandom >"$samples/bundle.pwdz"
 export XDG_DATA_DIRS="$share" XDG_DATA_HOME="$work/data-home" XDG_CONFIG_HOME="$work/config-home"
@@ -121,6 +153,7 @@ expect_type db.pswe application/x-norvane-container
 expect_type db.pswd application/x-norvane-database
 expect_type renamed.bin application/x-norvane-database
 expect_type old.psw8 application/x-norvane-legacy
+expect_type old.psw application/x-norvane-legacy
 expect_type notes.txt.pwde application/x-norvane-encrypted
 expect_type bundle.pwdz application/x-norvane-encrypted-zip
 [ "$(xdg-mime query default application/x-norvane-container)" = com.orlimet.Norvane.desktop ] || fail "default for databases"
