@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the programs and the Debian package: build/norvane_<version>_amd64.deb.
+# Builds the programs and the Debian package: build/norvane_<version>-1_amd64.deb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

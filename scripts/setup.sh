@@ -22,6 +22,7 @@ packages=(
     desktop-file-utils appstream librsvg2-bin shared-mime-info xdg-utils libfile-mimeinfo-perl libxml2-utils dpkg-dev x11-utils file
     libnss3-tools
     stress-ng
+    lintian man-db
 )
 missing=()
 for p in "${packages[@]}"; do
