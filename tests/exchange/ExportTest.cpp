@@ -271,7 +271,7 @@ TEST(Export, HtmlReportIsXhtmlWithTheFixedHead) {
 
     EXPECT_NE(html.find("<td colspan=\"2\"><h2>Entry 0 &lt;a &amp; b&gt;</h2></td>"), std::string::npos);
     EXPECT_NE(html.find("<td>Last&nbsp;modified:</td>"), std::string::npos);
-    EXPECT_NE(html.find("line a<br />line b</td>"), std::string::npos);
+    EXPECT_NE(html.find("line a<br />line b&#32;</td>"), std::string::npos) << "the end blank is kept";
     EXPECT_NE(html.find("<td>TAN #1:</td><td class=\"mono\">123456</td>"), std::string::npos);
     EXPECT_NE(html.find("<h3>Folder: db.pswd\\Work\\Inner</h3>"), std::string::npos);
     EXPECT_EQ(html.find("<h1>Empty</h1>"), std::string::npos) << "a folder without entries has no head";
