@@ -3094,6 +3094,10 @@ Möchten Sie sie in der Datenbank aktualisieren?</translation>
             <source>Protect values that spreadsheets would run as formulas</source>
             <translation>Werte schützen, die Tabellenprogramme als Formeln ausführen würden</translation>
         </message>
+        <message id="TfrmExportWizard.lblFormulaGuardNote">
+            <source>Values that start with =, +, - or @ are written with an apostrophe in front, so they no longer match the stored values.</source>
+            <translation>Werte, die mit =, +, - oder @ beginnen, werden mit einem vorangestellten Apostroph geschrieben und stimmen dann nicht mehr mit den gespeicherten Werten überein.</translation>
+        </message>
         <message id="TfrmExportWizard.lblFields">
             <source>Ordered list of fields to export:</source>
             <translation>Geordnete Liste der zu exportierenden Felder:</translation>

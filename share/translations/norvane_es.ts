@@ -3094,6 +3094,10 @@ Do you want to update it in the database?</source>
             <source>Protect values that spreadsheets would run as formulas</source>
             <translation>Proteger los valores que las hojas de cálculo ejecutarían como fórmulas</translation>
         </message>
+        <message id="TfrmExportWizard.lblFormulaGuardNote">
+            <source>Values that start with =, +, - or @ are written with an apostrophe in front, so they no longer match the stored values.</source>
+            <translation>Los valores que empiezan por =, +, - o @ se escriben con un apóstrofo delante, por lo que ya no coinciden con los valores guardados.</translation>
+        </message>
         <message id="TfrmExportWizard.lblFields">
             <source>Ordered list of fields to export:</source>
             <translation>Lista ordenada de campos a exportar:</translation>

@@ -3094,6 +3094,10 @@ Voulez-vous le mettre à jour dans la base de données ?</translation>
             <source>Protect values that spreadsheets would run as formulas</source>
             <translation>Protéger les valeurs que les tableurs exécuteraient comme formules</translation>
         </message>
+        <message id="TfrmExportWizard.lblFormulaGuardNote">
+            <source>Values that start with =, +, - or @ are written with an apostrophe in front, so they no longer match the stored values.</source>
+            <translation>Les valeurs qui commencent par =, +, - ou @ sont écrites précédées d'une apostrophe et ne correspondent alors plus aux valeurs enregistrées.</translation>
+        </message>
         <message id="TfrmExportWizard.lblFields">
             <source>Ordered list of fields to export:</source>
             <translation>Liste ordonnée des champs à exporter :</translation>

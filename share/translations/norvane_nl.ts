@@ -3094,6 +3094,10 @@ Wilt u het in de database bijwerken?</translation>
             <source>Protect values that spreadsheets would run as formulas</source>
             <translation>Waarden beschermen die rekenbladen als formules zouden uitvoeren</translation>
         </message>
+        <message id="TfrmExportWizard.lblFormulaGuardNote">
+            <source>Values that start with =, +, - or @ are written with an apostrophe in front, so they no longer match the stored values.</source>
+            <translation>Waarden die met =, +, - of @ beginnen, worden met een apostrof ervoor geschreven en komen dan niet meer overeen met de opgeslagen waarden.</translation>
+        </message>
         <message id="TfrmExportWizard.lblFields">
             <source>Ordered list of fields to export:</source>
             <translation>Geordende lijst van te exporteren velden:</translation>

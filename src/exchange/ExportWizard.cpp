@@ -68,6 +68,9 @@ const TFormTexts kExportWizardTexts("TfrmExportWizard",
                                         {"lblQuote", "Text qualifier:"},
                                         {"chkFirstLine", "First line contains field names."},
                                         {"chkFormulaGuard", "Protect values that spreadsheets would run as formulas"},
+                                        {"lblFormulaGuardNote",
+                                         "Values that start with =, +, - or @ are written with an apostrophe in "
+                                         "front, so they no longer match the stored values."},
                                         {"lblFields", "Ordered list of fields to export:"},
                                         {"btnMoveUp", "Move Up"},
                                         {"btnMoveDown", "Move Down"},
@@ -221,7 +224,7 @@ TfrmExportWizard::TfrmExportWizard(TSession& session, TInfo2Items& items, QWidge
     chkFirstLine = NewNamed<QCheckBox>(csv, "chkFirstLine");
     chkFirstLine->setChecked(true);
     chkFormulaGuard = NewNamed<QCheckBox>(csv, "chkFormulaGuard");
-    chkFormulaGuard->setChecked(true);
+    chkFormulaGuard->setChecked(false);  // it changes values: only when asked
     clbFields = NewNamed<QListWidget>(csv, "clbFields");
     btnMoveUp = NewNamed<QPushButton>(csv, "btnMoveUp");
     btnMoveDown = NewNamed<QPushButton>(csv, "btnMoveDown");
@@ -240,12 +243,15 @@ TfrmExportWizard::TfrmExportWizard(TSession& session, TInfo2Items& items, QWidge
         g->addWidget(edtQuote, 3, 1);
         g->addWidget(chkFirstLine, 4, 0, 1, 3);
         g->addWidget(chkFormulaGuard, 5, 0, 1, 3);
-        g->addWidget(NewNamed<QLabel>(csv, "lblFields"), 6, 0, 1, 3);
-        g->addWidget(clbFields, 7, 0, 3, 2);
-        g->addWidget(btnMoveUp, 7, 2);
-        g->addWidget(btnMoveDown, 8, 2);
-        g->setRowStretch(9, 1);
-        g->addWidget(lblStart2, 10, 0, 1, 3);
+        auto* guardNote = NewNamed<QLabel>(csv, "lblFormulaGuardNote");
+        guardNote->setWordWrap(true);
+        g->addWidget(guardNote, 6, 0, 1, 3);
+        g->addWidget(NewNamed<QLabel>(csv, "lblFields"), 7, 0, 1, 3);
+        g->addWidget(clbFields, 8, 0, 3, 2);
+        g->addWidget(btnMoveUp, 8, 2);
+        g->addWidget(btnMoveDown, 9, 2);
+        g->setRowStretch(10, 1);
+        g->addWidget(lblStart2, 11, 0, 1, 3);
         g->setColumnStretch(1, 1);
     }
     // Page 3: the result.

@@ -144,6 +144,8 @@ TEST(Export, CsvRowsQuoteAndGuardValues) {
         options.FormulaGuard = c.guard;
         EXPECT_EQ(CsvExportRow(c.values, options), c.row);
     }
+    EXPECT_EQ(CsvExportRow({"=1", "-2", "@x", "+3"}, TCsvExportOptions{}), "=1;-2;@x;+3\r\n")
+        << "values stay as they are unless the guard is asked for";
     TCsvExportOptions bare;
     bare.Delimiter = '\0';
     bare.Quote = '\0';

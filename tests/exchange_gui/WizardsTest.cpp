@@ -270,10 +270,11 @@ TEST_F(WizardsTest, ExportCsvThroughEveryPage) {
     frm.btnMoveUp->click();
     frm.btnMoveUp->click();
     EXPECT_FALSE(frm.btnMoveUp->isEnabled());
+    EXPECT_FALSE(frm.chkFormulaGuard->isChecked()) << "the guard changes values: off unless asked";
     frm.btnNext->click();
     ASSERT_EQ(frm.PageIndex(), 3) << (Asked.empty() ? std::string() : Asked.back().toStdString());
     EXPECT_EQ(frm.lblResults->text(), "Entries successfully exported to CSV format.");
-    EXPECT_EQ(ReadAll(target), "Password;Description\r\n'=cmd;Mail\r\npin;Bank\r\n");
+    EXPECT_EQ(ReadAll(target), "Password;Description\r\n=cmd;Mail\r\npin;Bank\r\n");
     frm.btnBack->click();
     EXPECT_EQ(frm.PageIndex(), 2);
     // Writing again asks before it replaces the file; No keeps the page.
@@ -282,6 +283,12 @@ TEST_F(WizardsTest, ExportCsvThroughEveryPage) {
     EXPECT_EQ(frm.PageIndex(), 2);
     ASSERT_FALSE(Asked.empty());
     EXPECT_TRUE(Asked.back().contains("already exists"));
+    // Asked for, the guard writes the apostrophe.
+    frm.chkFormulaGuard->setChecked(true);
+    Answer = QMessageBox::Yes;
+    frm.btnNext->click();
+    ASSERT_EQ(frm.PageIndex(), 3);
+    EXPECT_EQ(ReadAll(target), "Password;Description\r\n'=cmd;Mail\r\npin;Bank\r\n");
 }
 
 TEST_F(WizardsTest, ExportSelectedEntriesAsXmlAndHtml) {
