@@ -454,7 +454,7 @@ int TfrmImportWizard::GetNextPageStep() {
         default:
             break;
     }
-    PrepareImportedItems(*FTmpCollection, FSession.WorkingFile(), chkSkipDuplicates->isChecked());
+    PrepareImportedItems(*FTmpCollection, FSession.WorkingFile(), chkSkipDuplicates->isChecked(), TargetList());
     FTmpCollection->UpdateItemsCount();
     FResultCount = FTmpCollection->ItemsCount();
     ShowCounts();
