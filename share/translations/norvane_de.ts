@@ -4636,6 +4636,18 @@ Möchten Sie die Änderung auf alle Unterelemente anwenden?</translation>
             <source>Import Error</source>
             <translation>Importfehler</translation>
         </message>
+        <message id="TfrmImportWizard.txtFailedHead">
+            <source>Import failed</source>
+            <translation>Import fehlgeschlagen</translation>
+        </message>
+        <message id="TfrmImportWizard.txtNothingImported">
+            <source>Nothing was imported. Go back to choose another file or format, or close the wizard.</source>
+            <translation>Es wurde nichts importiert. Gehen Sie zurück, um eine andere Datei oder ein anderes Format zu wählen, oder schließen Sie den Assistenten.</translation>
+        </message>
+        <message id="TfrmImportWizard.txtClose">
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
         <message id="TfrmImportWizard.IDS_15">
             <source>Error importing passwords on server.</source>
             <translation>Fehler beim Importieren der Passwörter auf dem Server.</translation>

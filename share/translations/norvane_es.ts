@@ -4636,6 +4636,18 @@ Would you like to apply the change to all sub-items?</source>
             <source>Import Error</source>
             <translation>Error de importación</translation>
         </message>
+        <message id="TfrmImportWizard.txtFailedHead">
+            <source>Import failed</source>
+            <translation>La importación ha fallado</translation>
+        </message>
+        <message id="TfrmImportWizard.txtNothingImported">
+            <source>Nothing was imported. Go back to choose another file or format, or close the wizard.</source>
+            <translation>No se ha importado nada. Vuelva atrás para elegir otro archivo u otro formato, o cierre el asistente.</translation>
+        </message>
+        <message id="TfrmImportWizard.txtClose">
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
         <message id="TfrmImportWizard.IDS_15">
             <source>Error importing passwords on server.</source>
             <translation>Error al importar las contraseñas en el servidor.</translation>

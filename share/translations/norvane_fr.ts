@@ -4636,6 +4636,18 @@ Voulez-vous appliquer la modification à tous les sous-éléments ?</translation
             <source>Import Error</source>
             <translation>Erreur d'importation</translation>
         </message>
+        <message id="TfrmImportWizard.txtFailedHead">
+            <source>Import failed</source>
+            <translation>Échec de l'importation</translation>
+        </message>
+        <message id="TfrmImportWizard.txtNothingImported">
+            <source>Nothing was imported. Go back to choose another file or format, or close the wizard.</source>
+            <translation>Rien n'a été importé. Revenez en arrière pour choisir un autre fichier ou un autre format, ou fermez l'assistant.</translation>
+        </message>
+        <message id="TfrmImportWizard.txtClose">
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
         <message id="TfrmImportWizard.IDS_15">
             <source>Error importing passwords on server.</source>
             <translation>Erreur lors de l'importation des mots de passe sur le serveur.</translation>

@@ -4636,6 +4636,18 @@ Wilt u de wijziging op alle onderliggende items toepassen?</translation>
             <source>Import Error</source>
             <translation>Importfout</translation>
         </message>
+        <message id="TfrmImportWizard.txtFailedHead">
+            <source>Import failed</source>
+            <translation>Importeren mislukt</translation>
+        </message>
+        <message id="TfrmImportWizard.txtNothingImported">
+            <source>Nothing was imported. Go back to choose another file or format, or close the wizard.</source>
+            <translation>Er is niets geïmporteerd. Ga terug om een ander bestand of een andere indeling te kiezen, of sluit de wizard.</translation>
+        </message>
+        <message id="TfrmImportWizard.txtClose">
+            <source>Close</source>
+            <translation>Sluiten</translation>
+        </message>
         <message id="TfrmImportWizard.IDS_15">
             <source>Error importing passwords on server.</source>
             <translation>Fout bij het importeren van de wachtwoorden op de server.</translation>

@@ -139,10 +139,28 @@ TEST_F(WizardsTest, ImportFailureShowsWhereAndInsertsNothing) {
     ASSERT_EQ(frm.PageIndex(), 2) << "past the CSV page";
     EXPECT_TRUE(frm.lblResults->text().startsWith("Import Error: ")) << frm.lblResults->text().toStdString();
     EXPECT_EQ(frm.lblResults2->text(), "0");
-    EXPECT_FALSE(frm.lblInsert->isVisibleTo(&frm));
+    // The page says that it failed and that nothing went in, and offers no Finish.
+    EXPECT_EQ(frm.lblFinishHead->text(), "Import failed");
+    EXPECT_TRUE(frm.lblInsert->isVisibleTo(&frm));
+    EXPECT_TRUE(frm.lblInsert->text().startsWith("Nothing was imported.")) << frm.lblInsert->text().toStdString();
+    EXPECT_EQ(frm.btnNext->text(), "Close");
     EXPECT_TRUE(frm.Collection().Empty());
     frm.btnBack->click();
     EXPECT_EQ(frm.PageIndex(), 0);
+
+    // A good source after it: the page is a completed one again.
+    const std::string good = Dir.Put("good.csv", "Shop;ann;s1\n");
+    frm.cbFormat->setCurrentIndex(1);
+    frm.edtSource->setText(QString::fromStdString(good));
+    frm.btnNext->click();
+    frm.btnNext->click();
+    ASSERT_EQ(frm.PageIndex(), 2);
+    EXPECT_EQ(frm.lblFinishHead->text(), "Wizard completed");
+    EXPECT_EQ(frm.lblResults->text(), "Passwords successfully imported!");
+    EXPECT_EQ(frm.btnNext->text(), "Finish");
+    frm.btnBack->click();
+    frm.btnBack->click();
+    ASSERT_EQ(frm.PageIndex(), 0);
 
     // A source that does not exist cannot be chosen.
     frm.edtSource->setText(QString::fromStdString(Dir / "gone.xml"));
