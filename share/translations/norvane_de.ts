@@ -3214,6 +3214,18 @@ Möchten Sie sie in der Datenbank aktualisieren?</translation>
             <source>None</source>
             <translation>Keines</translation>
         </message>
+        <message id="TfrmExportWizard.txtNoFolder">
+            <source>The folder &quot;%s&quot; does not exist.</source>
+            <translation>Der Ordner „%s“ existiert nicht.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtTargetIsFolder">
+            <source>&quot;%s&quot; is a folder. Enter the name of a file.</source>
+            <translation>„%s“ ist ein Ordner. Geben Sie den Namen einer Datei ein.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtFolderNotWritable">
+            <source>Files cannot be created in the folder &quot;%s&quot;.</source>
+            <translation>Im Ordner „%s“ können keine Dateien angelegt werden.</translation>
+        </message>
         <message id="TfrmExportWizard.colDescription">
             <source>Description</source>
             <translation>Beschreibung</translation>

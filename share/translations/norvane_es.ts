@@ -3214,6 +3214,18 @@ Do you want to update it in the database?</source>
             <source>None</source>
             <translation>Ninguna</translation>
         </message>
+        <message id="TfrmExportWizard.txtNoFolder">
+            <source>The folder &quot;%s&quot; does not exist.</source>
+            <translation>La carpeta «%s» no existe.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtTargetIsFolder">
+            <source>&quot;%s&quot; is a folder. Enter the name of a file.</source>
+            <translation>«%s» es una carpeta. Escriba el nombre de un archivo.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtFolderNotWritable">
+            <source>Files cannot be created in the folder &quot;%s&quot;.</source>
+            <translation>No se pueden crear archivos en la carpeta «%s».</translation>
+        </message>
         <message id="TfrmExportWizard.colDescription">
             <source>Description</source>
             <translation>Descripción</translation>

@@ -3214,6 +3214,18 @@ Voulez-vous le mettre à jour dans la base de données ?</translation>
             <source>None</source>
             <translation>Aucune</translation>
         </message>
+        <message id="TfrmExportWizard.txtNoFolder">
+            <source>The folder &quot;%s&quot; does not exist.</source>
+            <translation>Le dossier « %s » n'existe pas.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtTargetIsFolder">
+            <source>&quot;%s&quot; is a folder. Enter the name of a file.</source>
+            <translation>« %s » est un dossier. Saisissez le nom d'un fichier.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtFolderNotWritable">
+            <source>Files cannot be created in the folder &quot;%s&quot;.</source>
+            <translation>Impossible de créer des fichiers dans le dossier « %s ».</translation>
+        </message>
         <message id="TfrmExportWizard.colDescription">
             <source>Description</source>
             <translation>Description</translation>

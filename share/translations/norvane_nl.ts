@@ -3214,6 +3214,18 @@ Wilt u het in de database bijwerken?</translation>
             <source>None</source>
             <translation>Geen</translation>
         </message>
+        <message id="TfrmExportWizard.txtNoFolder">
+            <source>The folder &quot;%s&quot; does not exist.</source>
+            <translation>De map &quot;%s&quot; bestaat niet.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtTargetIsFolder">
+            <source>&quot;%s&quot; is a folder. Enter the name of a file.</source>
+            <translation>&quot;%s&quot; is een map. Voer de naam van een bestand in.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtFolderNotWritable">
+            <source>Files cannot be created in the folder &quot;%s&quot;.</source>
+            <translation>In de map &quot;%s&quot; kunnen geen bestanden worden gemaakt.</translation>
+        </message>
         <message id="TfrmExportWizard.colDescription">
             <source>Description</source>
             <translation>Omschrijving</translation>

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -101,6 +102,9 @@ const TFormTexts kExportWizardTexts("TfrmExportWizard",
                                         {"txtPassListName", "Database name"},
                                         {"txtPassListDescr", "Database description"},
                                         {"txtNone", "None"},
+                                        {"txtNoFolder", "The folder \"%s\" does not exist."},
+                                        {"txtTargetIsFolder", "\"%s\" is a folder. Enter the name of a file."},
+                                        {"txtFolderNotWritable", "Files cannot be created in the folder \"%s\"."},
                                         {"colDescription", "Description"},
                                         {"colUser", "User name"},
                                         {"colURL", "URL"},
@@ -637,12 +641,28 @@ void TfrmExportWizard::ExportToHTML() {
     WipeString(text);
 }
 
+// Why the target cannot be written (a text id), or nullptr.
+const char* TfrmExportWizard::TargetProblem() const {
+    const QFileInfo file(edtSource->currentText());
+    if (file.isDir()) return "txtTargetIsFolder";
+    const QFileInfo folder(file.path());
+    if (!folder.isDir()) return "txtNoFolder";
+    if (!folder.isWritable()) return "txtFolderNotWritable";
+    return nullptr;
+}
+
 int TfrmExportWizard::GetNextPageStep() {
     switch (PageControl->currentIndex()) {
         case 0: {
             const std::string target = Target();
             if (ExtractFileName(target) == target)
                 edtSource->setEditText(QString::fromStdString(IncludeTrailingPathDelimiter(DefaultDatabaseFolder) + target));
+            if (const char* problem = TargetProblem()) {
+                const QFileInfo file(edtSource->currentText());
+                const QString name = std::string_view(problem) == "txtTargetIsFolder" ? file.filePath() : file.path();
+                MessageDlg(FormatText(kExportWizardTexts(problem), {name}), QMessageBox::Warning, QMessageBox::Ok);
+                return 0;
+            }
             return 1;
         }
         case 1:

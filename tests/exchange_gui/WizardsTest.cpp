@@ -309,6 +309,31 @@ TEST_F(WizardsTest, ExportCsvThroughEveryPage) {
     EXPECT_EQ(ReadAll(target), "Password;Description\r\n'=cmd;Mail\r\npin;Bank\r\n");
 }
 
+// The target is checked on the page it is chosen on.
+TEST_F(WizardsTest, ExportTargetThatCannotBeWrittenKeepsTheFirstPage) {
+    TfrmExportWizard frm(Session, Db->Passwords);
+    frm.show();
+    frm.cbFormat->setCurrentIndex(1);
+    const struct {
+        std::string target;
+        std::string said;
+    } cases[] = {
+        {Dir / "gone/out.csv", "The folder \"" + (Dir / "gone") + "\" does not exist."},
+        {Dir.Path(), "\"" + Dir.Path() + "\" is a folder."},
+    };
+    for (const auto& c : cases) {
+        Asked.clear();
+        frm.edtSource->setEditText(QString::fromStdString(c.target));
+        frm.btnNext->click();
+        EXPECT_EQ(frm.PageIndex(), 0) << c.target;
+        ASSERT_EQ(Asked.size(), 1u) << c.target;
+        EXPECT_TRUE(Asked[0].startsWith(QString::fromStdString(c.said))) << Asked[0].toStdString();
+    }
+    frm.edtSource->setEditText(QString::fromStdString(Dir / "out.csv"));
+    frm.btnNext->click();
+    EXPECT_EQ(frm.PageIndex(), 1);
+}
+
 TEST_F(WizardsTest, ExportSelectedEntriesAsXmlAndHtml) {
     TfrmExportWizard frm(Session, Work());
     frm.show();
