@@ -128,6 +128,38 @@ TEST_F(WizardsTest, ImportCsvThroughEveryPageOnce) {
     EXPECT_TRUE(Session.Modified());
 }
 
+// A CSV has no fingerprints: read a second time, its entries are the ones
+// the folder already holds.
+TEST_F(WizardsTest, ImportSameCsvTwiceSkipsWhatIsThere) {
+    const std::string csv = Dir.Put("in.csv", "Title;User;Pass\nShop;ann;s1\nShop;ann; s1\n");
+    auto importOnce = [&] {
+        TfrmImportWizard frm(Session);
+        frm.show();
+        frm.cbFormat->setCurrentIndex(1);
+        frm.edtSource->setText(QString::fromStdString(csv));
+        frm.cbGroup->setCurrentIndex(IndexOfComboData(frm.cbGroup, &Work()));
+        frm.chkSkipDuplicates->setChecked(true);
+        frm.btnNext->click();
+        frm.lvCorrespond->setCurrentItem(frm.lvCorrespond->topLevelItem(1));
+        frm.btnRightToLeft->click();
+        frm.lvSource->setCurrentItem(frm.lvSource->topLevelItem(1));
+        frm.lvCorrespond->setCurrentItem(frm.lvCorrespond->topLevelItem(5));
+        frm.btnLeftToRight->click();
+        frm.chkFirstLine->setChecked(true);
+        frm.btnNext->click();
+        const std::string read = frm.lblResults2->text().toStdString();
+        TInfo2Items* target = nullptr;
+        if (!frm.Collection().Empty()) {
+            EXPECT_TRUE(frm.InsertImportedItems(target));
+        }
+        return read;
+    };
+    EXPECT_EQ(importOnce(), "2") << "a blank makes another password";
+    ASSERT_EQ(Work().Count(), 3);
+    EXPECT_EQ(importOnce(), "0");
+    EXPECT_EQ(Work().Count(), 3) << "nothing doubled";
+}
+
 TEST_F(WizardsTest, ImportFailureShowsWhereAndInsertsNothing) {
     const std::string bad = Dir.Put("bad.xml", "<?xml version=\"1.0\"?>\n<root>\n<unclosed>\n");
     TfrmImportWizard frm(Session);
