@@ -208,7 +208,7 @@ TEST(Export, CsvAndXmlReadBackIntoAnEmptyDatabase) {
 }
 
 // Values that the formats must carry unchanged: blanks and line breaks at the
-// ends, the characters CSV and XML treat specially, formula starts, non-ASCII.
+// ends, the characters CSV and XML quote or escape, formula starts, non-ASCII.
 std::vector<std::string> AwkwardValues() {
     return {" lead and trail ",   "\r\nCR LF\r\ninside and at the ends\r\n",
             "LF\nonly\n",         "say \"hi\" 'there'",

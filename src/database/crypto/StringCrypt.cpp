@@ -284,7 +284,7 @@ std::string NewFingerPrint() {
 std::string EscapeXML(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 16);
-    EscapeXMLKeepEdgesTo(text, [&](std::string_view piece) { out.append(piece); });
+    EscapeXMLKeepEdgesTo(text, [&](std::string_view chunk) { out.append(chunk); });
     return out;
 }
 

@@ -90,7 +90,7 @@ private:
     // The text escaped, blanks at its ends as character references.
     void TextElem(std::string_view name, std::string_view text) {
         FBlock.append("<").append(name).append(">");
-        EscapeXMLKeepEdgesTo(text, [this](std::string_view piece) { FBlock.append(piece); });
+        EscapeXMLKeepEdgesTo(text, [this](std::string_view chunk) { FBlock.append(chunk); });
         FBlock.append("</").append(name).append(">").append(kExportCRLF);
     }
     // A secret held for the element only, wiped afterwards.
@@ -108,7 +108,7 @@ private:
     // An attribute of an opening tag: a blank, the name and the escaped value in quotes.
     void Attribute(std::string_view name, std::string_view value) {
         FBlock.append(" ").append(name).append("=\"");
-        EscapeXMLKeepEdgesTo(value, [this](std::string_view piece) { FBlock.append(piece); });
+        EscapeXMLKeepEdgesTo(value, [this](std::string_view chunk) { FBlock.append(chunk); });
         FBlock.append("\"");
     }
 

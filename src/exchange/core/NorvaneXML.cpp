@@ -43,7 +43,7 @@ void AddTextIfAny(TXmlElement parent, std::string_view name, std::string_view te
 }
 
 void PutEscaped(std::string& out, std::string_view s) {
-    EscapeXMLKeepEdgesTo(s, [&out](std::string_view piece) { out.append(piece); });
+    EscapeXMLKeepEdgesTo(s, [&out](std::string_view chunk) { out.append(chunk); });
 }
 
 void PutIndent(std::string& out, size_t depth) {
