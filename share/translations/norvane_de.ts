@@ -3094,6 +3094,10 @@ Möchten Sie sie in der Datenbank aktualisieren?</translation>
             <source>Protect values that spreadsheets would run as formulas</source>
             <translation>Werte schützen, die Tabellenprogramme als Formeln ausführen würden</translation>
         </message>
+        <message id="TfrmExportWizard.lblFormulaGuardNote">
+            <source>Values that start with =, +, - or @ are written with an apostrophe in front, so they no longer match the stored values.</source>
+            <translation>Werte, die mit =, +, - oder @ beginnen, werden mit einem vorangestellten Apostroph geschrieben und stimmen dann nicht mehr mit den gespeicherten Werten überein.</translation>
+        </message>
         <message id="TfrmExportWizard.lblFields">
             <source>Ordered list of fields to export:</source>
             <translation>Geordnete Liste der zu exportierenden Felder:</translation>
@@ -3209,6 +3213,18 @@ Möchten Sie sie in der Datenbank aktualisieren?</translation>
         <message id="TfrmExportWizard.txtNone">
             <source>None</source>
             <translation>Keines</translation>
+        </message>
+        <message id="TfrmExportWizard.txtNoFolder">
+            <source>The folder &quot;%s&quot; does not exist.</source>
+            <translation>Der Ordner „%s“ existiert nicht.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtTargetIsFolder">
+            <source>&quot;%s&quot; is a folder. Enter the name of a file.</source>
+            <translation>„%s“ ist ein Ordner. Geben Sie den Namen einer Datei ein.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtFolderNotWritable">
+            <source>Files cannot be created in the folder &quot;%s&quot;.</source>
+            <translation>Im Ordner „%s“ können keine Dateien angelegt werden.</translation>
         </message>
         <message id="TfrmExportWizard.colDescription">
             <source>Description</source>
@@ -4631,6 +4647,18 @@ Möchten Sie die Änderung auf alle Unterelemente anwenden?</translation>
         <message id="TfrmImportWizard.txtImportError">
             <source>Import Error</source>
             <translation>Importfehler</translation>
+        </message>
+        <message id="TfrmImportWizard.txtFailedHead">
+            <source>Import failed</source>
+            <translation>Import fehlgeschlagen</translation>
+        </message>
+        <message id="TfrmImportWizard.txtNothingImported">
+            <source>Nothing was imported. Go back to choose another file or format, or close the wizard.</source>
+            <translation>Es wurde nichts importiert. Gehen Sie zurück, um eine andere Datei oder ein anderes Format zu wählen, oder schließen Sie den Assistenten.</translation>
+        </message>
+        <message id="TfrmImportWizard.txtClose">
+            <source>Close</source>
+            <translation>Schließen</translation>
         </message>
         <message id="TfrmImportWizard.IDS_15">
             <source>Error importing passwords on server.</source>

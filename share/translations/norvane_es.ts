@@ -3094,6 +3094,10 @@ Do you want to update it in the database?</source>
             <source>Protect values that spreadsheets would run as formulas</source>
             <translation>Proteger los valores que las hojas de cálculo ejecutarían como fórmulas</translation>
         </message>
+        <message id="TfrmExportWizard.lblFormulaGuardNote">
+            <source>Values that start with =, +, - or @ are written with an apostrophe in front, so they no longer match the stored values.</source>
+            <translation>Los valores que empiezan por =, +, - o @ se escriben con un apóstrofo delante, por lo que ya no coinciden con los valores guardados.</translation>
+        </message>
         <message id="TfrmExportWizard.lblFields">
             <source>Ordered list of fields to export:</source>
             <translation>Lista ordenada de campos a exportar:</translation>
@@ -3209,6 +3213,18 @@ Do you want to update it in the database?</source>
         <message id="TfrmExportWizard.txtNone">
             <source>None</source>
             <translation>Ninguna</translation>
+        </message>
+        <message id="TfrmExportWizard.txtNoFolder">
+            <source>The folder &quot;%s&quot; does not exist.</source>
+            <translation>La carpeta «%s» no existe.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtTargetIsFolder">
+            <source>&quot;%s&quot; is a folder. Enter the name of a file.</source>
+            <translation>«%s» es una carpeta. Escriba el nombre de un archivo.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtFolderNotWritable">
+            <source>Files cannot be created in the folder &quot;%s&quot;.</source>
+            <translation>No se pueden crear archivos en la carpeta «%s».</translation>
         </message>
         <message id="TfrmExportWizard.colDescription">
             <source>Description</source>
@@ -4631,6 +4647,18 @@ Would you like to apply the change to all sub-items?</source>
         <message id="TfrmImportWizard.txtImportError">
             <source>Import Error</source>
             <translation>Error de importación</translation>
+        </message>
+        <message id="TfrmImportWizard.txtFailedHead">
+            <source>Import failed</source>
+            <translation>La importación ha fallado</translation>
+        </message>
+        <message id="TfrmImportWizard.txtNothingImported">
+            <source>Nothing was imported. Go back to choose another file or format, or close the wizard.</source>
+            <translation>No se ha importado nada. Vuelva atrás para elegir otro archivo u otro formato, o cierre el asistente.</translation>
+        </message>
+        <message id="TfrmImportWizard.txtClose">
+            <source>Close</source>
+            <translation>Cerrar</translation>
         </message>
         <message id="TfrmImportWizard.IDS_15">
             <source>Error importing passwords on server.</source>

@@ -3094,6 +3094,10 @@ Voulez-vous le mettre à jour dans la base de données ?</translation>
             <source>Protect values that spreadsheets would run as formulas</source>
             <translation>Protéger les valeurs que les tableurs exécuteraient comme formules</translation>
         </message>
+        <message id="TfrmExportWizard.lblFormulaGuardNote">
+            <source>Values that start with =, +, - or @ are written with an apostrophe in front, so they no longer match the stored values.</source>
+            <translation>Les valeurs qui commencent par =, +, - ou @ sont écrites précédées d'une apostrophe et ne correspondent alors plus aux valeurs enregistrées.</translation>
+        </message>
         <message id="TfrmExportWizard.lblFields">
             <source>Ordered list of fields to export:</source>
             <translation>Liste ordonnée des champs à exporter :</translation>
@@ -3209,6 +3213,18 @@ Voulez-vous le mettre à jour dans la base de données ?</translation>
         <message id="TfrmExportWizard.txtNone">
             <source>None</source>
             <translation>Aucune</translation>
+        </message>
+        <message id="TfrmExportWizard.txtNoFolder">
+            <source>The folder &quot;%s&quot; does not exist.</source>
+            <translation>Le dossier « %s » n'existe pas.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtTargetIsFolder">
+            <source>&quot;%s&quot; is a folder. Enter the name of a file.</source>
+            <translation>« %s » est un dossier. Saisissez le nom d'un fichier.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtFolderNotWritable">
+            <source>Files cannot be created in the folder &quot;%s&quot;.</source>
+            <translation>Impossible de créer des fichiers dans le dossier « %s ».</translation>
         </message>
         <message id="TfrmExportWizard.colDescription">
             <source>Description</source>
@@ -4631,6 +4647,18 @@ Voulez-vous appliquer la modification à tous les sous-éléments ?</translation
         <message id="TfrmImportWizard.txtImportError">
             <source>Import Error</source>
             <translation>Erreur d'importation</translation>
+        </message>
+        <message id="TfrmImportWizard.txtFailedHead">
+            <source>Import failed</source>
+            <translation>Échec de l'importation</translation>
+        </message>
+        <message id="TfrmImportWizard.txtNothingImported">
+            <source>Nothing was imported. Go back to choose another file or format, or close the wizard.</source>
+            <translation>Rien n'a été importé. Revenez en arrière pour choisir un autre fichier ou un autre format, ou fermez l'assistant.</translation>
+        </message>
+        <message id="TfrmImportWizard.txtClose">
+            <source>Close</source>
+            <translation>Fermer</translation>
         </message>
         <message id="TfrmImportWizard.IDS_15">
             <source>Error importing passwords on server.</source>

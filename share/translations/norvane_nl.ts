@@ -3094,6 +3094,10 @@ Wilt u het in de database bijwerken?</translation>
             <source>Protect values that spreadsheets would run as formulas</source>
             <translation>Waarden beschermen die rekenbladen als formules zouden uitvoeren</translation>
         </message>
+        <message id="TfrmExportWizard.lblFormulaGuardNote">
+            <source>Values that start with =, +, - or @ are written with an apostrophe in front, so they no longer match the stored values.</source>
+            <translation>Waarden die met =, +, - of @ beginnen, worden met een apostrof ervoor geschreven en komen dan niet meer overeen met de opgeslagen waarden.</translation>
+        </message>
         <message id="TfrmExportWizard.lblFields">
             <source>Ordered list of fields to export:</source>
             <translation>Geordende lijst van te exporteren velden:</translation>
@@ -3209,6 +3213,18 @@ Wilt u het in de database bijwerken?</translation>
         <message id="TfrmExportWizard.txtNone">
             <source>None</source>
             <translation>Geen</translation>
+        </message>
+        <message id="TfrmExportWizard.txtNoFolder">
+            <source>The folder &quot;%s&quot; does not exist.</source>
+            <translation>De map &quot;%s&quot; bestaat niet.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtTargetIsFolder">
+            <source>&quot;%s&quot; is a folder. Enter the name of a file.</source>
+            <translation>&quot;%s&quot; is een map. Voer de naam van een bestand in.</translation>
+        </message>
+        <message id="TfrmExportWizard.txtFolderNotWritable">
+            <source>Files cannot be created in the folder &quot;%s&quot;.</source>
+            <translation>In de map &quot;%s&quot; kunnen geen bestanden worden gemaakt.</translation>
         </message>
         <message id="TfrmExportWizard.colDescription">
             <source>Description</source>
@@ -4631,6 +4647,18 @@ Wilt u de wijziging op alle onderliggende items toepassen?</translation>
         <message id="TfrmImportWizard.txtImportError">
             <source>Import Error</source>
             <translation>Importfout</translation>
+        </message>
+        <message id="TfrmImportWizard.txtFailedHead">
+            <source>Import failed</source>
+            <translation>Importeren mislukt</translation>
+        </message>
+        <message id="TfrmImportWizard.txtNothingImported">
+            <source>Nothing was imported. Go back to choose another file or format, or close the wizard.</source>
+            <translation>Er is niets geïmporteerd. Ga terug om een ander bestand of een andere indeling te kiezen, of sluit de wizard.</translation>
+        </message>
+        <message id="TfrmImportWizard.txtClose">
+            <source>Close</source>
+            <translation>Sluiten</translation>
         </message>
         <message id="TfrmImportWizard.IDS_15">
             <source>Error importing passwords on server.</source>

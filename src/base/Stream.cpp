@@ -422,12 +422,13 @@ TAtomicFileWriter::TAtomicFileWriter(const std::string& fileName, bool privateFi
         const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (errno == EEXIST) continue;
-            throw EFCreateError("Cannot create file \"" + temp + "\". " + SysErrorMessage(errno));
+            // The file asked for, not the temporary name beside it.
+            throw EFCreateError("Cannot create file \"" + fileName + "\". " + SysErrorMessage(errno));
         }
         FTemp = temp;
         FStream = std::make_unique<TFileStream>(temp, fd);
     }
-    if (!FStream) throw EFCreateError("Cannot create file \"" + FTarget + "\".");
+    if (!FStream) throw EFCreateError("Cannot create file \"" + fileName + "\".");
 }
 
 TAtomicFileWriter::~TAtomicFileWriter() {

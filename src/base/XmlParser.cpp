@@ -70,6 +70,32 @@ void TXmlString::Fill(char c) noexcept {
 // ---------------------------------------------------------------------------
 // Name matching and the entity steps
 
+namespace {
+// A reference to a blank or control character ("&#32;", "&#x9;"), as the
+// writers give the ends of a text, at the start of s appended to out; the
+// characters it took, 0 when s starts with none. Others stay as written.
+size_t DecodeCharRef(std::string_view s, std::string& out) {
+    if (s.size() < 4 || s[1] != '#') return 0;
+    const bool hex = s[2] == 'x' || s[2] == 'X';
+    size_t i = hex ? 3 : 2;
+    const size_t first = i;
+    uint32_t cp = 0;
+    for (; i < s.size() && i < first + 4; ++i) {
+        const char c = s[i];
+        int d;
+        if (c >= '0' && c <= '9') d = c - '0';
+        else if (hex && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+        else if (hex && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        else break;
+        cp = cp * (hex ? 16 : 10) + static_cast<uint32_t>(d);
+    }
+    if (i == first || i >= s.size() || s[i] != ';') return 0;
+    if (cp == 0 || cp > 32) return 0;
+    out += static_cast<char>(cp);
+    return i + 1;
+}
+}  // namespace
+
 std::string_view XmlDecodeText(std::string_view raw, std::string& scratch) {
     size_t b = 0, e = raw.size();
     while (b < e && static_cast<unsigned char>(raw[b]) <= 32) ++b;
@@ -104,6 +130,8 @@ std::string_view XmlDecodeText(std::string_view raw, std::string& scratch) {
         } else if (rest.starts_with("&amp;")) {
             t += '&';
             i += 5;
+        } else if (const size_t n = DecodeCharRef(rest, t)) {
+            i += n;
         } else {
             t += '&';
             ++i;
@@ -125,9 +153,10 @@ bool SameName(std::string_view a, std::string_view b) noexcept {
     return true;
 }
 
-// Trim, then "&quot;", "&apos;", "&gt;", "&lt;" and last "&amp;". The
-// replacement characters cannot form a further entity, so one pass from the
-// left gives the same result as replacing the five in that order.
+// Trim, then "&quot;", "&apos;", "&gt;", "&lt;" and last "&amp;", and the
+// character references. The replacement characters cannot form a further
+// entity, so one pass from the left gives the same result as replacing the
+// five in that order.
 void DecodeInto(std::string_view s, TXmlString& out) {
     std::string t;
     out = XmlDecodeText(s, t);

@@ -1,8 +1,9 @@
 // The program's own small XML document model: a tolerant single-pass reader
 // that turns a text into a tree of elements with attributes and text, and a
 // compact writer. It knows elements, double-quoted attributes, element text
-// and the five predefined entities, nothing else. Names are compared without
-// regard to ASCII case; texts and attribute values are trimmed.
+// the five predefined entities and references to blanks, nothing else. Names
+// are compared without regard to ASCII case; texts and attribute values are
+// trimmed before decoding, so blanks written as references stay.
 //
 // Nodes own their children. Reading, writing and destroying are iterative,
 // so arbitrarily deep documents cannot exhaust the stack.
@@ -327,7 +328,8 @@ private:
     bool FSelfClosing = false, FHasText = false;
 };
 
-// Trims the raw text and replaces the five entities; the result is a view of
+// Trims the raw text and replaces the five entities and the references to
+// characters up to 32; the result is a view of
 // the text itself when it has none, else of scratch.
 std::string_view XmlDecodeText(std::string_view raw, std::string& scratch);
 

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -68,6 +69,9 @@ const TFormTexts kExportWizardTexts("TfrmExportWizard",
                                         {"lblQuote", "Text qualifier:"},
                                         {"chkFirstLine", "First line contains field names."},
                                         {"chkFormulaGuard", "Protect values that spreadsheets would run as formulas"},
+                                        {"lblFormulaGuardNote",
+                                         "Values that start with =, +, - or @ are written with an apostrophe in "
+                                         "front, so they no longer match the stored values."},
                                         {"lblFields", "Ordered list of fields to export:"},
                                         {"btnMoveUp", "Move Up"},
                                         {"btnMoveDown", "Move Down"},
@@ -98,6 +102,9 @@ const TFormTexts kExportWizardTexts("TfrmExportWizard",
                                         {"txtPassListName", "Database name"},
                                         {"txtPassListDescr", "Database description"},
                                         {"txtNone", "None"},
+                                        {"txtNoFolder", "The folder \"%s\" does not exist."},
+                                        {"txtTargetIsFolder", "\"%s\" is a folder. Enter the name of a file."},
+                                        {"txtFolderNotWritable", "Files cannot be created in the folder \"%s\"."},
                                         {"colDescription", "Description"},
                                         {"colUser", "User name"},
                                         {"colURL", "URL"},
@@ -221,7 +228,7 @@ TfrmExportWizard::TfrmExportWizard(TSession& session, TInfo2Items& items, QWidge
     chkFirstLine = NewNamed<QCheckBox>(csv, "chkFirstLine");
     chkFirstLine->setChecked(true);
     chkFormulaGuard = NewNamed<QCheckBox>(csv, "chkFormulaGuard");
-    chkFormulaGuard->setChecked(true);
+    chkFormulaGuard->setChecked(false);  // it changes values: only when asked
     clbFields = NewNamed<QListWidget>(csv, "clbFields");
     btnMoveUp = NewNamed<QPushButton>(csv, "btnMoveUp");
     btnMoveDown = NewNamed<QPushButton>(csv, "btnMoveDown");
@@ -240,12 +247,15 @@ TfrmExportWizard::TfrmExportWizard(TSession& session, TInfo2Items& items, QWidge
         g->addWidget(edtQuote, 3, 1);
         g->addWidget(chkFirstLine, 4, 0, 1, 3);
         g->addWidget(chkFormulaGuard, 5, 0, 1, 3);
-        g->addWidget(NewNamed<QLabel>(csv, "lblFields"), 6, 0, 1, 3);
-        g->addWidget(clbFields, 7, 0, 3, 2);
-        g->addWidget(btnMoveUp, 7, 2);
-        g->addWidget(btnMoveDown, 8, 2);
-        g->setRowStretch(9, 1);
-        g->addWidget(lblStart2, 10, 0, 1, 3);
+        auto* guardNote = NewNamed<QLabel>(csv, "lblFormulaGuardNote");
+        guardNote->setWordWrap(true);
+        g->addWidget(guardNote, 6, 0, 1, 3);
+        g->addWidget(NewNamed<QLabel>(csv, "lblFields"), 7, 0, 1, 3);
+        g->addWidget(clbFields, 8, 0, 3, 2);
+        g->addWidget(btnMoveUp, 8, 2);
+        g->addWidget(btnMoveDown, 9, 2);
+        g->setRowStretch(10, 1);
+        g->addWidget(lblStart2, 11, 0, 1, 3);
         g->setColumnStretch(1, 1);
     }
     // Page 3: the result.
@@ -631,12 +641,28 @@ void TfrmExportWizard::ExportToHTML() {
     WipeString(text);
 }
 
+// Why the target cannot be written (a text id), or nullptr.
+const char* TfrmExportWizard::TargetProblem() const {
+    const QFileInfo file(edtSource->currentText());
+    if (file.isDir()) return "txtTargetIsFolder";
+    const QFileInfo folder(file.path());
+    if (!folder.isDir()) return "txtNoFolder";
+    if (!folder.isWritable()) return "txtFolderNotWritable";
+    return nullptr;
+}
+
 int TfrmExportWizard::GetNextPageStep() {
     switch (PageControl->currentIndex()) {
         case 0: {
             const std::string target = Target();
             if (ExtractFileName(target) == target)
                 edtSource->setEditText(QString::fromStdString(IncludeTrailingPathDelimiter(DefaultDatabaseFolder) + target));
+            if (const char* problem = TargetProblem()) {
+                const QFileInfo file(edtSource->currentText());
+                const QString name = std::string_view(problem) == "txtTargetIsFolder" ? file.filePath() : file.path();
+                MessageDlg(FormatText(kExportWizardTexts(problem), {name}), QMessageBox::Warning, QMessageBox::Ok);
+                return 0;
+            }
             return 1;
         }
         case 1:

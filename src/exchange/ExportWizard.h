@@ -58,6 +58,7 @@ protected:
 
 private:
     int GetNextPageStep();
+    const char* TargetProblem() const;
     int GetPrevPageStep();
     void btnNextClick();
     void btnBackClick();

@@ -82,6 +82,10 @@ const TFormTexts kImportWizardTexts("TfrmImportWizard",
                                         {"txtImported", "Passwords successfully imported!"},
                                         {"IDS_410", "Not all passwords imported!"},
                                         {"txtImportError", "Import Error"},
+                                        {"txtFailedHead", "Import failed"},
+                                        {"txtNothingImported", "Nothing was imported. Go back to choose another file "
+                                                               "or format, or close the wizard."},
+                                        {"txtClose", "Close"},
                                         {"IDS_15", "Error importing passwords on server."},
                                         {"txtWhereLine", "(line %d)"},
                                         {"txtWhereElement", "(element %s)"},
@@ -234,7 +238,8 @@ TfrmImportWizard::TfrmImportWizard(TSession& session, QWidget* parent)
     lblInsert->setWordWrap(true);
     {
         auto* g = new QGridLayout(finish);
-        g->addWidget(heading(finish, "lblFinishHead"), 0, 0, 1, 2);
+        lblFinishHead = heading(finish, "lblFinishHead");
+        g->addWidget(lblFinishHead, 0, 0, 1, 2);
         g->addWidget(NewNamed<QLabel>(finish, "lblResultCaption"), 1, 0, Qt::AlignTop);
         g->addWidget(lblResults, 1, 1);
         g->addWidget(NewNamed<QLabel>(finish, "lblCountCaption"), 2, 0);
@@ -298,7 +303,7 @@ void TfrmImportWizard::UpdateActions() {
     const int page = PageControl->currentIndex();
     const bool last = page == PageControl->count() - 1;
     btnBack->setEnabled(page > 0);
-    btnNext->setText(kImportWizardTexts(last ? "IDS_1" : "IDS_2"));
+    btnNext->setText(kImportWizardTexts(!last ? "IDS_2" : FReadFailed ? "txtClose" : "IDS_1"));
     bool next = true;
     if (page == 0) {
         const std::string path = edtSource->text().toStdString();
@@ -404,6 +409,7 @@ void TfrmImportWizard::ReadSource() {
         ReadThroughPrompt(fileName);
         return;
     }
+    FReadFailed = !result.Ok && !result.Cancelled;
     if (result.Ok) {
         FResultText = kImportWizardTexts("txtImported");
         if (result.Entries) FTmpCollection = std::move(result.Entries);
@@ -426,13 +432,18 @@ void TfrmImportWizard::ReadThroughPrompt(const std::string& fileName) {
     // Cancelled or refused: the prompt has said why; the wizard stays on its page.
     if (!db) throw EAbort();
     TakeDatabaseTree(*db, *FTmpCollection);
+    FReadFailed = false;
     FResultText = kImportWizardTexts("txtImported");
     lblResults->setText(FResultText);
 }
 
+// After a failed read the page says so and that nothing was imported; the
+// error is in lblResults.
 void TfrmImportWizard::ShowCounts() {
     lblResults2->setText(QString::number(FResultCount));
-    lblInsert->setVisible(FResultCount > 0);
+    lblFinishHead->setText(kImportWizardTexts(FReadFailed ? "txtFailedHead" : "lblFinishHead"));
+    lblInsert->setText(kImportWizardTexts(FReadFailed ? "txtNothingImported" : "lblInsert"));
+    lblInsert->setVisible(FReadFailed || FResultCount > 0);
 }
 
 int TfrmImportWizard::GetNextPageStep() {
@@ -454,7 +465,7 @@ int TfrmImportWizard::GetNextPageStep() {
         default:
             break;
     }
-    PrepareImportedItems(*FTmpCollection, FSession.WorkingFile(), chkSkipDuplicates->isChecked());
+    PrepareImportedItems(*FTmpCollection, FSession.WorkingFile(), chkSkipDuplicates->isChecked(), TargetList());
     FTmpCollection->UpdateItemsCount();
     FResultCount = FTmpCollection->ItemsCount();
     ShowCounts();

@@ -76,6 +76,7 @@ private:
     std::unique_ptr<TInfo2Items> FTmpCollection;
     QString FResultText;
     int FResultCount = 0;
+    bool FReadFailed = false;  // the last read of the source failed
 
 public:
     QStackedWidget* PageControl;
@@ -96,6 +97,7 @@ public:
     QLabel* lblResults;
     QLabel* lblResults2;
     QLabel* lblInsert;
+    QLabel* lblFinishHead;
     QPushButton* btnBack;
     QPushButton* btnNext;
     QPushButton* btnCancel;

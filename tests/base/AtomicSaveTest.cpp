@@ -72,6 +72,20 @@ TEST(AtomicSave, LinkLoopIsRefused) {
     EXPECT_EQ(Names(tmp.Path()), (std::set<std::string>{"a", "b"}));
 }
 
+// The message names the file asked for, not the temporary one beside it.
+TEST(AtomicSave, MissingFolderNamesTheChosenFile) {
+    TempFolder tmp;
+    const std::string path = tmp / "gone/out.csv";
+    try {
+        SaveFileAtomically(path, "x");
+        ADD_FAILURE() << "saved into a missing folder";
+    } catch (const EFCreateError& e) {
+        const std::string message = e.what();
+        EXPECT_EQ(message.find("Cannot create file \"" + path + "\". "), 0u) << message;
+        EXPECT_EQ(message.find(".tmp"), std::string::npos) << message;
+    }
+}
+
 TEST(AtomicSave, OwnerAndPermissionsOfTheReplacedFileAreKept) {
     TempFolder tmp;
     const std::string kept = tmp.Put("kept", "old");

@@ -91,7 +91,7 @@ TEST(XmlParser, ReadsTreesAsTheGrammarSays) {
     for (const auto& c : cases) EXPECT_EQ(Parse(c.text), c.tree) << c.text;
 }
 
-TEST(XmlParser, DecodesFiveEntitiesInOrderAndNothingElse) {
+TEST(XmlParser, DecodesFiveEntitiesAndBlankReferencesOnly) {
     const struct {
         const char* in;
         const char* out;
@@ -100,6 +100,10 @@ TEST(XmlParser, DecodesFiveEntitiesInOrderAndNothingElse) {
         {"&amp;lt;", "&lt;"},  // decoded once, not twice
         {"&amp;amp;", "&amp;"},
         {"&#65;&#x41;", "&#65;&#x41;"},
+        {"&#32;a&#9;&#13;&#10;", " a\t\r\n"},  // blanks kept by the writers
+        {"  &#x20;a&#X9;  ", " a\t"},
+        {"&#0;&#33;&#32&#;&#x;&#00032;", "&#0;&#33;&#32&#;&#x;&#00032;"},
+        {"&amp;#32;", "&#32;"},
         {"&nbsp;&amp", "&nbsp;&amp"},
         {"&&quot;", "&\""},
         {"  &lt;b&gt;  ", "<b>"},

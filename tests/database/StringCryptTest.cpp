@@ -183,10 +183,13 @@ TEST(FingerPrint, Shape) {
 }
 
 TEST(Escaping, XmlAndBackslashes) {
-    EXPECT_EQ(EscapeXML(" a&b "), "a&amp;b");
+    // Blanks at the ends become references the parser reads back; inside they stay.
+    EXPECT_EQ(EscapeXML(" a&b "), "&#32;a&amp;b&#32;");
     EXPECT_EQ(EscapeXML("<'\">"), "&lt;&apos;&quot;&gt;");
     EXPECT_EQ(EscapeXML("&lt;"), "&amp;lt;");
-    EXPECT_EQ(EscapeXML("  \t "), "");
+    EXPECT_EQ(EscapeXML("\r\na b\t"), "&#13;&#10;a b&#9;");
+    EXPECT_EQ(EscapeXML("  \t "), "&#32;&#32;&#9;&#32;");
+    EXPECT_EQ(EscapeXML(""), "");
     EXPECT_EQ(EscapeBackslashes(" C:\\a\\b "), "C:\\\\a\\\\b");
 }
 

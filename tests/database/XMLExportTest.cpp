@@ -213,7 +213,7 @@ TEST(XMLExport, EdgeValues) {
     custom.ImageIndex = 2;
     custom.ImageCustom = true;
     const std::string text = ExportPassFileToXMLText(db, db.Passwords, "x.xml", ZeroKey(), true);
-    EXPECT_TRUE(Contains(text, "<description>spaced</description>"));
+    EXPECT_TRUE(Contains(text, "<description>&#32;&#32;spaced&#32;&#32;</description>"));
     EXPECT_TRUE(Contains(text, "<expirydate fmt=\"dd.mm.yyyy\">00.00.0000</expirydate>"));
     EXPECT_TRUE(Contains(text, "<amount>    0.00</amount>"));
     EXPECT_FALSE(Contains(text, "<used"));
@@ -222,7 +222,7 @@ TEST(XMLExport, EdgeValues) {
     std::unique_ptr<TPassFile> back = ReadBack(text, ZeroKey());
     ASSERT_EQ(back->Passwords.Count(), 2);
     const TInfo2Item& r = back->Passwords[0];
-    EXPECT_EQ(r.ID, "spaced");
+    EXPECT_EQ(r.ID, "  spaced  ");
     EXPECT_EQ(r.EDate, kNeverExpires);
     EXPECT_FALSE(r.GetExpired());
     ASSERT_EQ(r.TANs().Count(), 1);
@@ -231,6 +231,11 @@ TEST(XMLExport, EdgeValues) {
     EXPECT_EQ(r.Template, kDefaultTemplate);  // user name and password without a sequence
     EXPECT_EQ(back->Passwords[1].ImageIndex, -1);
     EXPECT_FALSE(back->Passwords[1].ImageCustom);
+    // An older export wrote the blanks as they are; they are read trimmed as before.
+    std::string older = text;
+    const size_t at = older.find("&#32;&#32;spaced&#32;&#32;");
+    older.replace(at, 26, "  spaced  ");
+    EXPECT_EQ(ReadBack(older, ZeroKey())->Passwords[0].ID, "spaced");
 }
 
 // Custom fields fold by name in any letter case, the later value winning; an

@@ -144,6 +144,8 @@ TEST(Export, CsvRowsQuoteAndGuardValues) {
         options.FormulaGuard = c.guard;
         EXPECT_EQ(CsvExportRow(c.values, options), c.row);
     }
+    EXPECT_EQ(CsvExportRow({"=1", "-2", "@x", "+3"}, TCsvExportOptions{}), "=1;-2;@x;+3\r\n")
+        << "values stay as they are unless the guard is asked for";
     TCsvExportOptions bare;
     bare.Delimiter = '\0';
     bare.Quote = '\0';
@@ -161,7 +163,7 @@ TEST(Export, CsvColumnsFollowTheChosenOrder) {
     TCsvExportOptions options;
     options.Fields = {cfComments, cfDescription, cfExpiryDate, cfImportance};
     TExportSelection selection{&db.Passwords, true, {}};
-    EXPECT_EQ(ExportCsvText(selection, options, {}), "Comments;Description;\"Expiry Date\";Importance\r\n\"a b\";Mail;;High\r\n");
+    EXPECT_EQ(ExportCsvText(selection, options, {}), "Comments;Description;\"Expiry Date\";Importance\r\n\"a\r\nb\";Mail;;High\r\n");
     options.HeaderRow = false;
     selection.Filter = [](TInfo2Item&) { return false; };
     EXPECT_EQ(ExportCsvText(selection, options, {}), "");
@@ -203,6 +205,88 @@ TEST(Export, CsvAndXmlReadBackIntoAnEmptyDatabase) {
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     ASSERT_EQ(::stat(xmlPath.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+// Values that the formats must carry unchanged: blanks and line breaks at the
+// ends, the characters CSV and XML quote or escape, formula starts, non-ASCII.
+std::vector<std::string> AwkwardValues() {
+    return {" lead and trail ",   "\r\nCR LF\r\ninside and at the ends\r\n",
+            "LF\nonly\n",         "say \"hi\" 'there'",
+            "a;b",                 "a,b",
+            "=SUM(A1)",            "-minus",
+            "@at",                 "+plus",
+            "\ttabs\tand\t",       "Gr\u00fc\u00dfe \u00e4 <&> &amp; &#32;",
+            "emoji \U0001F511\U0001F600", "  \t \r\n ",
+            " \u00dfHe3_\u00e45tSw#3'>r-"};
+}
+
+// Entries with the awkward values in every field the formats carry, in nested
+// folders with awkward names, and one with a 64 KB note.
+void FillAwkward(TPassFile& db) {
+    const std::vector<std::string> v = AwkwardValues();
+    TInfo2Item& outer = db.Passwords.Add();
+    outer.SetIsGroup(true);
+    outer.ID = " Outer ; \"folder\" ";
+    TInfo2Item& inner = outer.SubItems.Add();
+    inner.SetIsGroup(true);
+    inner.ID = "=inner\t";
+    TInfo2Items* lists[] = {&db.Passwords, &outer.SubItems, &inner.SubItems};
+    for (size_t i = 0; i < v.size(); ++i) {
+        TInfo2Item& e = lists[i % 3]->Add();
+        auto at = [&](size_t k) { return v[(i + k) % v.size()]; };
+        e.ID = at(0);
+        e.SetPass(at(1));
+        e.SetLogin(at(2));
+        e.SetURL(at(3));
+        e.SetComment(at(4));
+        e.Category = at(5);
+        e.Author = at(6);
+        e.Importance = static_cast<int>(i % 3);
+        e.SetCDate(EncodeDateTime(2024, 1 + static_cast<int>(i % 12), 3, 10, 20, static_cast<int>(i)));
+        e.EDate = kNeverExpires;
+        e.Template = "<PASS><ENTER>";
+        TPswField& f = e.Fields.Add();
+        f.name = "PIN";
+        f.SetValue(at(7));
+    }
+    TInfo2Item& big = inner.SubItems.Add();
+    big.ID = "big note";
+    std::string note;
+    while (note.size() < 64 * 1024) note += "line \u00e4 \"q\" ;,\t\r\n";
+    big.SetComment(" " + note + " ");
+    big.SetPass(" p ");
+    big.Template = "<PASS>";
+    big.SetCDate(EncodeDateTime(2024, 5, 6, 7, 8, 9));
+    big.EDate = kNeverExpires;
+}
+
+// What goes out through a format the program also reads comes back byte for byte.
+TEST(Export, RoundTripKeepsEveryValue) {
+    TPassFile db;
+    FillAwkward(db);
+    TempFolder folder;
+    TExportSelection selection{&db.Passwords, true, {}};
+
+    const std::string xmlPath = folder / "out.xml";
+    ExportPassFileToXML(db, db.Passwords, xmlPath, ZeroKey(), true);
+    const TImportResult xml = ImportFrom(TImportSource::NorvaneXml, ReadFile(xmlPath), {});
+    ASSERT_TRUE(xml.Ok) << xml.Message;
+    EXPECT_EQ(Dump(*xml.Entries, true), Dump(db.Passwords, true));
+
+    // CSV is flat and carries the eleven columns.
+    const std::string csvPath = folder / "out.csv";
+    WriteExportFile(csvPath, ExportCsvText(selection, TCsvExportOptions{}, {}));
+    TImportOptions importOptions;
+    importOptions.Csv = IdentityMapping();
+    const TImportResult csv = ImportFrom(TImportSource::Csv, ReadFile(csvPath), importOptions);
+    ASSERT_TRUE(csv.Ok) << csv.Message;
+    TInfo2Items flat;
+    WalkExportEntries(selection, [&](TInfo2Item& item) {
+        TInfo2Item& copy = flat.Add();
+        item.CopyPropsTo(copy);
+    });
+    EXPECT_EQ(Dump(*csv.Entries, false), Dump(flat, false));
+    EXPECT_EQ(csv.EntryCount(), flat.Count());
 }
 
 TEST(Export, ReplacedFileEndsPrivate) {
@@ -271,7 +355,7 @@ TEST(Export, HtmlReportIsXhtmlWithTheFixedHead) {
 
     EXPECT_NE(html.find("<td colspan=\"2\"><h2>Entry 0 &lt;a &amp; b&gt;</h2></td>"), std::string::npos);
     EXPECT_NE(html.find("<td>Last&nbsp;modified:</td>"), std::string::npos);
-    EXPECT_NE(html.find("line a<br />line b</td>"), std::string::npos);
+    EXPECT_NE(html.find("line a<br />line b&#32;</td>"), std::string::npos) << "the end blank is kept";
     EXPECT_NE(html.find("<td>TAN #1:</td><td class=\"mono\">123456</td>"), std::string::npos);
     EXPECT_NE(html.find("<h3>Folder: db.pswd\\Work\\Inner</h3>"), std::string::npos);
     EXPECT_EQ(html.find("<h1>Empty</h1>"), std::string::npos) << "a folder without entries has no head";

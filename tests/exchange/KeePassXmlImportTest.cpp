@@ -81,7 +81,17 @@ INSTANTIATE_TEST_SUITE_P(
               "</Group>",
               "G/\nG/RDP type=8 url=server01" + kSeq + " image=100\n"
               "G/TV type=10 pass=geheim url=123456789" + kSeq + " image=100 [Frage]=Farbe? [PIN]=99\n"
-              "G/TV bare type=10" + kSeq + " image=100\n"}),
+              "G/TV bare type=10" + kSeq + " image=100\n"},
+        // A repeated element: the later value wins, for each value on its own.
+        TCase{"RepeatedElementsLaterWins",
+              "<Group><Name>First</Name><Notes>n1</Notes><Name>Second</Name><Notes>n2</Notes>"
+              "<Entry><Times><UsageCount>1</UsageCount><CreationTime>2023-12-31T23:30:00Z</CreationTime></Times>"
+              "<Times><UsageCount>2</UsageCount></Times>"
+              "<String><Key>Title</Key><Value>old</Value><Value>new</Value></String>"
+              "<String><Key>Notes</Key><Key>UserName</Key><Value>ann</Value></String>"
+              "<AutoType><DefaultSequence>{TAB}</DefaultSequence><DefaultSequence>{ENTER}</DefaultSequence>"
+              "</AutoType></Entry></Group>",
+              "Second/ comment=n2\nSecond/new type=0 login=ann template=<ENTER> created=2024-01-01T00:30:00 used=2\n"}),
     [](const testing::TestParamInfo<TCase>& info) { return std::string(info.param.Name); });
 
 TEST(KeePassXml, TeamViewerEntryKeepsItsOwnField) {

@@ -128,6 +128,38 @@ TEST_F(WizardsTest, ImportCsvThroughEveryPageOnce) {
     EXPECT_TRUE(Session.Modified());
 }
 
+// A CSV has no fingerprints: read a second time, its entries are the ones
+// the folder already holds.
+TEST_F(WizardsTest, ImportSameCsvTwiceSkipsWhatIsThere) {
+    const std::string csv = Dir.Put("in.csv", "Title;User;Pass\nShop;ann;s1\nShop;ann; s1\n");
+    auto importOnce = [&] {
+        TfrmImportWizard frm(Session);
+        frm.show();
+        frm.cbFormat->setCurrentIndex(1);
+        frm.edtSource->setText(QString::fromStdString(csv));
+        frm.cbGroup->setCurrentIndex(IndexOfComboData(frm.cbGroup, &Work()));
+        frm.chkSkipDuplicates->setChecked(true);
+        frm.btnNext->click();
+        frm.lvCorrespond->setCurrentItem(frm.lvCorrespond->topLevelItem(1));
+        frm.btnRightToLeft->click();
+        frm.lvSource->setCurrentItem(frm.lvSource->topLevelItem(1));
+        frm.lvCorrespond->setCurrentItem(frm.lvCorrespond->topLevelItem(5));
+        frm.btnLeftToRight->click();
+        frm.chkFirstLine->setChecked(true);
+        frm.btnNext->click();
+        const std::string read = frm.lblResults2->text().toStdString();
+        TInfo2Items* target = nullptr;
+        if (!frm.Collection().Empty()) {
+            EXPECT_TRUE(frm.InsertImportedItems(target));
+        }
+        return read;
+    };
+    EXPECT_EQ(importOnce(), "2") << "a blank makes another password";
+    ASSERT_EQ(Work().Count(), 3);
+    EXPECT_EQ(importOnce(), "0");
+    EXPECT_EQ(Work().Count(), 3) << "nothing doubled";
+}
+
 TEST_F(WizardsTest, ImportFailureShowsWhereAndInsertsNothing) {
     const std::string bad = Dir.Put("bad.xml", "<?xml version=\"1.0\"?>\n<root>\n<unclosed>\n");
     TfrmImportWizard frm(Session);
@@ -139,10 +171,28 @@ TEST_F(WizardsTest, ImportFailureShowsWhereAndInsertsNothing) {
     ASSERT_EQ(frm.PageIndex(), 2) << "past the CSV page";
     EXPECT_TRUE(frm.lblResults->text().startsWith("Import Error: ")) << frm.lblResults->text().toStdString();
     EXPECT_EQ(frm.lblResults2->text(), "0");
-    EXPECT_FALSE(frm.lblInsert->isVisibleTo(&frm));
+    // The page says that it failed and that nothing went in, and offers no Finish.
+    EXPECT_EQ(frm.lblFinishHead->text(), "Import failed");
+    EXPECT_TRUE(frm.lblInsert->isVisibleTo(&frm));
+    EXPECT_TRUE(frm.lblInsert->text().startsWith("Nothing was imported.")) << frm.lblInsert->text().toStdString();
+    EXPECT_EQ(frm.btnNext->text(), "Close");
     EXPECT_TRUE(frm.Collection().Empty());
     frm.btnBack->click();
     EXPECT_EQ(frm.PageIndex(), 0);
+
+    // A good source after it: the page is a completed one again.
+    const std::string good = Dir.Put("good.csv", "Shop;ann;s1\n");
+    frm.cbFormat->setCurrentIndex(1);
+    frm.edtSource->setText(QString::fromStdString(good));
+    frm.btnNext->click();
+    frm.btnNext->click();
+    ASSERT_EQ(frm.PageIndex(), 2);
+    EXPECT_EQ(frm.lblFinishHead->text(), "Wizard completed");
+    EXPECT_EQ(frm.lblResults->text(), "Passwords successfully imported!");
+    EXPECT_EQ(frm.btnNext->text(), "Finish");
+    frm.btnBack->click();
+    frm.btnBack->click();
+    ASSERT_EQ(frm.PageIndex(), 0);
 
     // A source that does not exist cannot be chosen.
     frm.edtSource->setText(QString::fromStdString(Dir / "gone.xml"));
@@ -270,10 +320,11 @@ TEST_F(WizardsTest, ExportCsvThroughEveryPage) {
     frm.btnMoveUp->click();
     frm.btnMoveUp->click();
     EXPECT_FALSE(frm.btnMoveUp->isEnabled());
+    EXPECT_FALSE(frm.chkFormulaGuard->isChecked()) << "the guard changes values: off unless asked";
     frm.btnNext->click();
     ASSERT_EQ(frm.PageIndex(), 3) << (Asked.empty() ? std::string() : Asked.back().toStdString());
     EXPECT_EQ(frm.lblResults->text(), "Entries successfully exported to CSV format.");
-    EXPECT_EQ(ReadAll(target), "Password;Description\r\n'=cmd;Mail\r\npin;Bank\r\n");
+    EXPECT_EQ(ReadAll(target), "Password;Description\r\n=cmd;Mail\r\npin;Bank\r\n");
     frm.btnBack->click();
     EXPECT_EQ(frm.PageIndex(), 2);
     // Writing again asks before it replaces the file; No keeps the page.
@@ -282,6 +333,37 @@ TEST_F(WizardsTest, ExportCsvThroughEveryPage) {
     EXPECT_EQ(frm.PageIndex(), 2);
     ASSERT_FALSE(Asked.empty());
     EXPECT_TRUE(Asked.back().contains("already exists"));
+    // Asked for, the guard writes the apostrophe.
+    frm.chkFormulaGuard->setChecked(true);
+    Answer = QMessageBox::Yes;
+    frm.btnNext->click();
+    ASSERT_EQ(frm.PageIndex(), 3);
+    EXPECT_EQ(ReadAll(target), "Password;Description\r\n'=cmd;Mail\r\npin;Bank\r\n");
+}
+
+// The target is checked on the page it is chosen on.
+TEST_F(WizardsTest, ExportTargetThatCannotBeWrittenKeepsTheFirstPage) {
+    TfrmExportWizard frm(Session, Db->Passwords);
+    frm.show();
+    frm.cbFormat->setCurrentIndex(1);
+    const struct {
+        std::string target;
+        std::string said;
+    } cases[] = {
+        {Dir / "gone/out.csv", "The folder \"" + (Dir / "gone") + "\" does not exist."},
+        {Dir.Path(), "\"" + Dir.Path() + "\" is a folder."},
+    };
+    for (const auto& c : cases) {
+        Asked.clear();
+        frm.edtSource->setEditText(QString::fromStdString(c.target));
+        frm.btnNext->click();
+        EXPECT_EQ(frm.PageIndex(), 0) << c.target;
+        ASSERT_EQ(Asked.size(), 1u) << c.target;
+        EXPECT_TRUE(Asked[0].startsWith(QString::fromStdString(c.said))) << Asked[0].toStdString();
+    }
+    frm.edtSource->setEditText(QString::fromStdString(Dir / "out.csv"));
+    frm.btnNext->click();
+    EXPECT_EQ(frm.PageIndex(), 1);
 }
 
 TEST_F(WizardsTest, ExportSelectedEntriesAsXmlAndHtml) {

@@ -282,10 +282,9 @@ std::string NewFingerPrint() {
 }
 
 std::string EscapeXML(std::string_view text) {
-    const std::string s = Trim(text);
     std::string out;
-    out.reserve(s.size() + 16);
-    EscapeXMLTo(s, [&](std::string_view piece) { out.append(piece); });
+    out.reserve(text.size() + 16);
+    EscapeXMLKeepEdgesTo(text, [&](std::string_view chunk) { out.append(chunk); });
     return out;
 }
 

@@ -38,6 +38,8 @@ bool TryDecryptStringWithKey(std::string_view text, const TKey128* key, std::str
 // A GUID in upper-case text form without braces, 36 characters.
 std::string NewFingerPrint();
 
+// & < > ' " as entities; characters up to 32 at either end as character
+// references, so that the parser, which trims, reads the text back whole.
 std::string EscapeXML(std::string_view text);
 std::string EscapeBackslashes(std::string_view text);
 

@@ -87,10 +87,10 @@ private:
         FBlock.append("<").append(name).append(">").append(text).append("</").append(name).append(">");
         FBlock.append(kExportCRLF);
     }
-    // The text trimmed and escaped.
+    // The text escaped, blanks at its ends as character references.
     void TextElem(std::string_view name, std::string_view text) {
         FBlock.append("<").append(name).append(">");
-        EscapeXMLTo(TrimView(text), [this](std::string_view piece) { FBlock.append(piece); });
+        EscapeXMLKeepEdgesTo(text, [this](std::string_view chunk) { FBlock.append(chunk); });
         FBlock.append("</").append(name).append(">").append(kExportCRLF);
     }
     // A secret held for the element only, wiped afterwards.
@@ -108,7 +108,7 @@ private:
     // An attribute of an opening tag: a blank, the name and the escaped value in quotes.
     void Attribute(std::string_view name, std::string_view value) {
         FBlock.append(" ").append(name).append("=\"");
-        EscapeXMLTo(TrimView(value), [this](std::string_view piece) { FBlock.append(piece); });
+        EscapeXMLKeepEdgesTo(value, [this](std::string_view chunk) { FBlock.append(chunk); });
         FBlock.append("\"");
     }
 

@@ -80,7 +80,7 @@ void WriteValue(TStream& out, const TPersistent& obj, const TPropInfo& p) {
             return;
         }
         case TPropKind::pkString:
-            PutWiped(out, EscapeXML(p.GetStr(obj)));
+            PutWiped(out, EscapeXML(TrimView(p.GetStr(obj))));  // trimmed, as the stored containers are
             return;
         case TPropKind::pkFloat:
         case TPropKind::pkDateTime:
@@ -90,7 +90,7 @@ void WriteValue(TStream& out, const TPersistent& obj, const TPropInfo& p) {
             if (const TStringList* list = p.GetStrings(obj))
                 for (const std::string& line : *list) {
                     Put(out, "<line>");
-                    PutWiped(out, EscapeXML(line));
+                    PutWiped(out, EscapeXML(TrimView(line)));
                     Put(out, "</line>");
                 }
             return;

@@ -122,7 +122,7 @@ std::string CsvExportValue(const TInfo2Item& item, int field, const TExportTexts
         case cfURL:
             return item.GetURL();
         case cfComments:
-            return StringReplace(item.GetComment(), "\r\n", " ");
+            return item.GetComment();  // line breaks kept: the value is quoted
         case cfCategory:
             return item.Category;
         case cfTags:

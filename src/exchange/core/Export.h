@@ -109,8 +109,9 @@ struct TCsvExportOptions {
     std::vector<int> Fields{cfDescription, cfImportance, cfPassword, cfLastModified, cfExpiryDate, cfUserName,
                             cfURL,         cfComments,   cfCategory, cfTags,         cfAuthor};
     // A value that a spreadsheet would run as a formula (starting with = + -
-    // @, a tab or a carriage return) gets a leading apostrophe.
-    bool FormulaGuard = true;
+    // @, a tab or a carriage return) gets a leading apostrophe. Off unless
+    // the user asks: it changes the values.
+    bool FormulaGuard = false;
 };
 
 // One CSV value as the export writes it for the entry.

@@ -18,12 +18,15 @@ constexpr std::string_view kHtmlSeparator = "<tr></tr><tr></tr>";
 
 // Escaped, without the characters XML does not allow (controls other than
 // tab, line feed and carriage return), which would make the file unreadable.
+// Blanks at the ends are kept as character references.
 std::string HtmlEscaped(std::string_view text) {
-    std::string out = EscapeXML(text);
-    std::erase_if(out, [](char c) {
+    std::string kept(text);
+    std::erase_if(kept, [](char c) {
         const auto u = static_cast<unsigned char>(c);
         return u < 32 && c != '\t' && c != '\n' && c != '\r';
     });
+    std::string out = EscapeXML(kept);
+    WipeString(kept);
     return out;
 }
 
@@ -82,7 +85,7 @@ public:
                  "td, th { vertical-align: top; text-align: left;\t}",
                  "th { font-family: \"Arial\", sans-serif; font-weight: bold;}",
                  "th.first { width: 30%; }",
-                 "td.mono { font-family: \"Courier New\", Courier, monospace; font-size: 8pt; }",
+                 "td.mono { font-family: \"Courier New\", Courier, monospace; font-size: 8pt; white-space: pre-wrap; }",
                  "table { margin-bottom:10pt; width: 100%; }",
                  "</style>",
                  "</head>",

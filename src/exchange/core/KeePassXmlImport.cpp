@@ -73,7 +73,7 @@ std::string ConvertSequence(std::string sequence) {
     return sequence;
 }
 
-// The element children of Times that are read, each the first of its name.
+// The element children of Times that are read; a later one of a name wins.
 enum TKeePassTime : uint8_t { ktModified, ktCreated, ktAccessed, ktExpires, ktExpiry, ktUsage, ktNone };
 
 TKeePassTime KeePassTimeOf(std::string_view name) {
@@ -95,7 +95,6 @@ enum TKeePassState : uint8_t { ksTop, ksRoot, ksGroup, ksEntry, ksTimes, ksStrin
 // A String of an entry (its Key and Value) or an AutoType (its DefaultSequence in Value).
 struct TKeePassString {
     bool AutoType = false;
-    bool HasKey = false, HasValue = false;
     std::string Key, Value;
 };
 
@@ -104,10 +103,8 @@ struct TKeePassString {
 // copy of a secret is wiped at the end).
 struct TKeePassItem {
     TInfo2Item* Item = nullptr;
-    bool HasTimes = false;
     uint8_t TimesSeen = 0;
     std::array<std::string, ktNone> Times;
-    bool HasName = false, HasNotes = false;
     std::string Name, Notes;
     size_t StringCount = 0;
     std::deque<TKeePassString> Strings;
@@ -164,14 +161,13 @@ protected:
             case ksGroup: {
                 TKeePassItem& group = Current();
                 if (StartItem(name, group.Item->SubItems)) return;
-                if (StartTimes(name, group)) return;
-                if (!group.HasName && SameText(name, "Name")) {
-                    group.HasName = true;
+                if (StartTimes(name)) return;
+                // A repeated element: the later value wins, as for every value below.
+                if (SameText(name, "Name")) {
                     Capture(group.Name);
                     return;
                 }
-                if (!group.HasNotes && SameText(name, "Notes")) {
-                    group.HasNotes = true;
+                if (SameText(name, "Notes")) {
                     Capture(group.Notes);
                     return;
                 }
@@ -179,13 +175,12 @@ protected:
             }
             case ksEntry: {
                 TKeePassItem& entry = Current();
-                if (StartTimes(name, entry)) return;
+                if (StartTimes(name)) return;
                 const bool string = SameText(name, "String");
                 if (string || SameText(name, "AutoType")) {
                     if (entry.StringCount == entry.Strings.size()) entry.Strings.emplace_back();
                     TKeePassString& s = entry.Strings[entry.StringCount++];
                     s.AutoType = !string;
-                    s.HasKey = s.HasValue = false;
                     s.Key.clear();
                     s.Value.clear();
                     FStates.push_back(string ? ksString : ksAutoType);
@@ -196,7 +191,7 @@ protected:
             case ksTimes: {
                 TKeePassItem& item = Current();
                 const TKeePassTime time = KeePassTimeOf(name);
-                if (time != ktNone && !(item.TimesSeen & (1u << time))) {
+                if (time != ktNone) {
                     item.TimesSeen |= static_cast<uint8_t>(1u << time);
                     Capture(item.Times[time]);
                     return;
@@ -205,13 +200,11 @@ protected:
             }
             case ksString: {
                 TKeePassString& s = CurrentString();
-                if (!s.HasKey && SameText(name, "Key")) {
-                    s.HasKey = true;
+                if (SameText(name, "Key")) {
                     Capture(s.Key);
                     return;
                 }
-                if (!s.HasValue && SameText(name, "Value")) {
-                    s.HasValue = true;
+                if (SameText(name, "Value")) {
                     Capture(s.Value);
                     return;
                 }
@@ -219,8 +212,7 @@ protected:
             }
             case ksAutoType: {
                 TKeePassString& s = CurrentString();
-                if (!s.HasValue && SameText(name, "DefaultSequence")) {
-                    s.HasValue = true;
+                if (SameText(name, "DefaultSequence")) {
                     Capture(s.Value);
                     return;
                 }
@@ -272,7 +264,6 @@ private:
         TKeePassItem& item = FItems[FDepth++];
         item.Item = &list.Add();
         item.Item->SetIsGroup(group);
-        item.HasTimes = item.HasName = item.HasNotes = false;
         item.TimesSeen = 0;
         for (std::string& text : item.Times) text.clear();
         item.Name.clear();
@@ -285,9 +276,8 @@ private:
         return true;
     }
 
-    bool StartTimes(std::string_view name, TKeePassItem& item) {
-        if (item.HasTimes || !SameText(name, "Times")) return false;
-        item.HasTimes = true;
+    bool StartTimes(std::string_view name) {
+        if (!SameText(name, "Times")) return false;
         FStates.push_back(ksTimes);
         return true;
     }

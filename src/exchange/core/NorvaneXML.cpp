@@ -43,7 +43,7 @@ void AddTextIfAny(TXmlElement parent, std::string_view name, std::string_view te
 }
 
 void PutEscaped(std::string& out, std::string_view s) {
-    EscapeXMLTo(s, [&out](std::string_view piece) { out.append(piece); });
+    EscapeXMLKeepEdgesTo(s, [&out](std::string_view chunk) { out.append(chunk); });
 }
 
 void PutIndent(std::string& out, size_t depth) {
@@ -70,6 +70,7 @@ size_t EscapedLength(std::string_view s) {
         if (c == '&') n += 4;
         else if (c == '<' || c == '>') n += 3;
         else if (c == '\'' || c == '"') n += 5;
+        else if (static_cast<unsigned char>(c) <= 32) n += 4;  // at an end: "&#32;"
     }
     return n;
 }
