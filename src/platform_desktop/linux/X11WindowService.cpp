@@ -108,11 +108,8 @@ public:
         Window top = TopLevelOf(window);
         if (!top) top = window;
         XWindowAttributes attrs;
-        Window child = 0;
         int x = 0, y = 0;
-        if (!XGetWindowAttributes(d, top, &attrs) ||
-            !XTranslateCoordinates(d, top, FX->Root(), 0, 0, &x, &y, &child) || trap.Failed())
-            return false;
+        if (!Place(top, attrs, x, y) || trap.Failed()) return false;
         rect = {x, y, x + attrs.width, y + attrs.height};
         return true;
     }
@@ -121,9 +118,9 @@ public:
         if (!Ensure() || !window) return false;
         Display* d = FX->Dpy();
         TXErrorTrap trap(d);
-        Window child = 0;
+        XWindowAttributes attrs;
         int x = 0, y = 0;
-        if (!XTranslateCoordinates(d, window, FX->Root(), 0, 0, &x, &y, &child) || trap.Failed()) return false;
+        if (!Place(window, attrs, x, y) || trap.Failed()) return false;
         origin = {x, y};
         return true;
     }
@@ -133,11 +130,8 @@ public:
         Display* d = FX->Dpy();
         TXErrorTrap trap(d);
         XWindowAttributes attrs;
-        Window child = 0;
         int x = 0, y = 0;
-        if (!XGetWindowAttributes(d, window, &attrs) ||
-            !XTranslateCoordinates(d, window, FX->Root(), 0, 0, &x, &y, &child) || trap.Failed())
-            return false;
+        if (!Place(window, attrs, x, y) || trap.Failed()) return false;
         XEvent e{};
         e.xconfigure.type = ConfigureNotify;
         e.xconfigure.event = window;
@@ -235,6 +229,13 @@ private:
             level.swap(next);
         }
         return frame;
+    }
+
+    // A window's size and where it starts on the root window (inside an error trap).
+    bool Place(Window w, XWindowAttributes& attrs, int& x, int& y) {
+        Window child = 0;
+        return XGetWindowAttributes(FX->Dpy(), w, &attrs) &&
+               XTranslateCoordinates(FX->Dpy(), w, FX->Root(), 0, 0, &x, &y, &child);
     }
 
     std::shared_ptr<TX11Display> FX;
