@@ -345,6 +345,53 @@ TEST_F(TSfxFixture, PerFileRunWritesOneArchiveEach) {
     EXPECT_EQ(ReadFile(Dir / "b.bin"), b);
 }
 
+// The stub keys on at most 259 typed characters: the writer makes an archive
+// for a password up to that length, which the stub then opens, and refuses a
+// longer one, writing nothing, in both kinds of run.
+TEST_F(TSfxFixture, PasswordLongerThanTheStubReadsIsRefused) {
+    const auto repeat = [](const std::string& unit, size_t n) {
+        std::string s;
+        for (size_t i = 0; i < n; ++i) s += unit;
+        return s;
+    };
+    const struct {
+        const char* name;
+        std::string password;
+        bool single;
+        bool made;
+    } cases[] = {
+        {"259 characters", repeat("k", 259), false, true},
+        {"259 characters, two bytes each", repeat("\xC3\xA9", 259), false, true},
+        {"260 characters", repeat("k", 260), false, false},
+        {"260 characters, single output", repeat("k", 260), true, false},
+        {"300 characters", repeat("k", 300), false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TTempDir dir;
+        WriteFile(dir / "a.txt", "alpha");
+        TQuietHost host;
+        TExternalFilesRun run(pmEncrypt, LoadFileList({dir.Path, "a.txt"}, pmEncrypt), host);
+        run.FPass = c.password;
+        run.Options.SelfExtract = true;
+        run.Options.SingleFile = c.single;
+        run.Options.StubPath = kStub;
+        const TRunOutcome o = run.EncryptFiles();
+        if (!c.made) {
+            EXPECT_EQ(o.End, TRunEnd::Failed);
+            EXPECT_TRUE(o.SfxFailed);
+            EXPECT_EQ(o.Message, kSfxPasswordTooLong);
+            EXPECT_EQ(test::Listing(dir.Path), (std::vector<std::string>{"a.txt"}));
+            continue;
+        }
+        ASSERT_EQ(o.End, TRunEnd::Complete) << o.Message;
+        ::unlink((dir / "a.txt").c_str());
+        const TStubRun r = RunOnPty(dir / "a.txt.run", {{kPrompt, c.password + "\n"}});
+        EXPECT_EQ(r.ExitCode, 1) << r.Output;
+        EXPECT_EQ(ReadFile(dir / "a.txt"), "alpha");
+    }
+}
+
 TEST_F(TSfxFixture, SingleOutputRunCarriesTheZip) {
     WriteFile(Dir / "docs/a.txt", "alpha");
     WriteFile(Dir / "docs/sub/b.txt", "bravo");

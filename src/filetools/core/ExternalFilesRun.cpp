@@ -86,6 +86,11 @@ std::string TExternalFilesRun::OverwriteTarget(const std::string& target, int& a
 
 TRunOutcome TExternalFilesRun::EncryptFiles() {
     FAbort = false;
+    if (Options.SelfExtract && SfxPasswordChars(FPass) > kSfxMaxPasswordChars) {
+        TRunOutcome o{TRunEnd::Failed, {}, {}, kSfxPasswordTooLong};
+        o.SfxFailed = true;
+        return o;
+    }
     TKey256 key = FileEncryptionKey(FPass);
     struct TWipeKey {
         TKey256& K;
