@@ -6,8 +6,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <set>
 
+#include "KillLoop.h"
 #include "TempFolder.h"
 #include "base/Exceptions.h"
 #include "base/StaleTempFiles.h"
@@ -115,23 +117,48 @@ TEST(AtomicSave, RollBackWithoutCommit) {
     {
         TAtomicFileWriter w(path);
         w.Stream().WriteBytes("abandoned");
-        EXPECT_EQ(Names(tmp.Path()).size(), 2u);  // the temporary file is there meanwhile
+        EXPECT_EQ(Names(tmp.Path()), std::set<std::string>{"db"});  // unnamed while it is written
     }
     EXPECT_EQ(ReadFileBytes(path), "old");
     EXPECT_EQ(Names(tmp.Path()), std::set<std::string>{"db"});
 }
 
-TEST(AtomicSave, CommitFailureKeepsTheOldFile) {
+// A commit that fails leaves what was there and no temporary file.
+TEST(AtomicSave, CommitFailureLeavesNoTemporaryFile) {
     TempFolder tmp;
     const std::string path = tmp.Put("db", "old");
-    TAtomicFileWriter w(path);
-    w.Stream().WriteBytes("new");
-    // The temporary file vanishes before the rename.
-    for (const std::string& name : Names(tmp.Path()))
-        if (name != "db") fs::remove(tmp / name);
-    EXPECT_THROW(w.Commit(), EFCreateError);
-    EXPECT_EQ(ReadFileBytes(path), "old");
+    {
+        TAtomicFileWriter w(path);
+        w.Stream().WriteBytes("new");
+        // The name became a folder meanwhile: nothing may replace it.
+        fs::remove(path);
+        tmp.Put("db/inside", "kept");
+        EXPECT_THROW(w.Commit(), EFCreateError);
+    }
+    EXPECT_EQ(ReadFileBytes(tmp / "db/inside"), "kept");
     EXPECT_EQ(Names(tmp.Path()), std::set<std::string>{"db"});
+}
+
+// A save killed at any moment (an export of secrets, say) leaves its bytes
+// nowhere: not beside the target, not in the temporary folders; the target
+// is either the complete file or absent.
+TEST(AtomicSave, AKilledSaveLeavesNoCopyBehind) {
+    TempFolder dir;
+    const std::string target = dir / "export.csv";
+    const std::string marker = "kill-loop-" + std::to_string(std::random_device{}()) + "-payload;";
+    std::string chunk;
+    while (chunk.size() < 64 * 1024) chunk += marker;
+    constexpr int kChunks = 64;
+    test::KillAtRandomMoments(20, [&] {
+        TAtomicFileWriter w(target, true);
+        for (int i = 0; i < kChunks; ++i) w.Stream().WriteBytes(chunk);
+        w.Commit();
+    });
+    std::vector<std::string> folders = test::TemporaryFolders();
+    folders.push_back(dir.Path());
+    EXPECT_EQ(test::FilesHolding(marker, folders, {target}), std::vector<std::string>{});
+    EXPECT_EQ(fs::file_size(target), chunk.size() * kChunks);
+    EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"export.csv"});
 }
 
 // A folder we may not write to: the save reports it and the old file stays.
