@@ -386,8 +386,11 @@ void RemoveStaleTempFiles(const std::string& fileName, time_t startedAt) {
             // <name>.XXXXXXXX.tmp.YYYYYY that libzip writes before it renames
             // it over ours.
             const bool plain = name.size() == prefix.size() + 12;
-            if ((!plain && name.size() != prefix.size() + 19) || name.substr(0, prefix.size()) != prefix ||
-                name.substr(prefix.size() + 8, 4) != ".tmp")
+            // <name>.XXXXXXXX.new: a complete save linked under a name of its
+            // own for a moment; its writer holds a lock on it while it lives.
+            const bool linked = plain && name.substr(0, prefix.size()) == prefix && name.substr(prefix.size() + 8) == ".new";
+            if (!linked && ((!plain && name.size() != prefix.size() + 19) || name.substr(0, prefix.size()) != prefix ||
+                            name.substr(prefix.size() + 8, 4) != ".tmp"))
                 continue;
             const std::string_view hex = name.substr(prefix.size(), 8);
             if (!std::all_of(hex.begin(), hex.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
@@ -401,7 +404,16 @@ void RemoveStaleTempFiles(const std::string& fileName, time_t startedAt) {
             }
             struct stat st{};
             if (::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-            if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_mtime >= startedAt - 60) continue;
+            if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+            if (linked) {
+                const int fd = ::openat(dfd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+                if (fd < 0) continue;
+                const bool live = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+                ::close(fd);
+                if (live) continue;
+            } else if (st.st_mtime >= startedAt - 60) {
+                continue;
+            }
             ::unlinkat(dfd, e->d_name, 0);
         }
         ::closedir(dir);
@@ -421,9 +433,9 @@ int OpenUnnamed(const std::string& folder) {
     return ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
 }
 
-std::string TempSuffix() {
+std::string TempSuffix(const char* ext = "tmp") {
     char suffix[32];
-    std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(Random(0x7FFFFFFF)));
+    std::snprintf(suffix, sizeof suffix, ".%08x.%s", static_cast<unsigned>(Random(0x7FFFFFFF)), ext);
     return suffix;
 }
 
@@ -435,6 +447,8 @@ TAtomicFileWriter::TAtomicFileWriter(const std::string& fileName, bool privateFi
     // Unnamed until complete, so that a kill leaves nothing.
     const int unnamed = OpenUnnamed(ExtractFileDir(FTarget));
     if (unnamed >= 0) {
+        // Held while the file lives: a later save that can lock its name finds it left over.
+        ::flock(unnamed, LOCK_EX);
         FStream = std::make_unique<TFileStream>(FTarget, unnamed);
         return;
     }
@@ -467,7 +481,7 @@ void TAtomicFileWriter::LinkUnnamed() {
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
         if (errno != EEXIST) break;
-        const std::string temp = FTarget + TempSuffix();
+        const std::string temp = FTarget + TempSuffix("new");
         if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             FTemp = temp;
             return;

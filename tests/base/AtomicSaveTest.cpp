@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -149,14 +151,14 @@ TEST(AtomicSave, AKilledSaveLeavesNoCopyBehind) {
     std::string chunk;
     while (chunk.size() < 64 * 1024) chunk += marker;
     constexpr int kChunks = 64;
+    const auto since = fs::file_time_type::clock::now() - std::chrono::seconds(2);
     test::KillAtRandomMoments(20, [&] {
         TAtomicFileWriter w(target, true);
         for (int i = 0; i < kChunks; ++i) w.Stream().WriteBytes(chunk);
         w.Commit();
     });
-    std::vector<std::string> folders = test::TemporaryFolders();
-    folders.push_back(dir.Path());
-    EXPECT_EQ(test::FilesHolding(marker, folders, {target}), std::vector<std::string>{});
+    EXPECT_EQ(test::FilesHolding(marker, {dir.Path()}, test::TemporaryFolders(), {target}, since),
+              std::vector<std::string>{});
     EXPECT_EQ(fs::file_size(target), chunk.size() * kChunks);
     EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"export.csv"});
 }
@@ -225,8 +227,16 @@ TEST(AtomicSave, StaleTemporaryFilesOfTheTargetGo) {
     const timespec old[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
     ::utimensat(AT_FDCWD, (dir / "db.pswd.0000000b.tmp").c_str(), old, AT_SYMLINK_NOFOLLOW);
 
+    // A complete save caught by a kill while renamed in place goes at once;
+    // one whose writer still holds it stays.
+    file("db.pswd.0a1b2c3d.new", 5);
+    file("db.pswd.0a1b2c3c.new", 5);
+    const int held = ::open((dir / "db.pswd.0a1b2c3c.new").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
     SaveFileAtomically(db, "new");
-    EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"db.pswd", "db.pswd.00000001.tmp", "db.pswd.0a1b2c3.tmp",
+    ::close(held);
+    EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"db.pswd", "db.pswd.0a1b2c3c.new", "db.pswd.00000001.tmp", "db.pswd.0a1b2c3.tmp",
                                                          "db.pswd.0a1b2c3g.tmp", "other.pswd.0a1b2c3d.tmp",
                                                          "db.pswd.0a1b2c3e.tmp.x", "db.pswd.0a1b2c3e.tmp.aB3xY",
                                                          "db.pswd.0a1b2c3e.tmp.aB3x-9", "db.pswd.0a1b2c3e.tmp.zz3xY9",
