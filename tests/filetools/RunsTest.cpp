@@ -179,7 +179,7 @@ std::string PwdzOf(const test::TTempDir& dir, const std::vector<std::pair<std::s
         WriteFile(dir / ("src/" + name), content);
         sources.push_back({dir / ("src/" + name), name});
     }
-    TTempFile zip = TTempFile::Private("test");
+    TTempFile zip = TTempFile::Private("test", true);
     BuildZipFile(sources, zip, {});
     std::string bytes(static_cast<size_t>(::lseek(zip.Fd(), 0, SEEK_END)), '\0');
     if (::pread(zip.Fd(), bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size())) return {};

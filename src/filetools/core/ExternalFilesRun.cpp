@@ -124,7 +124,7 @@ TRunOutcome TExternalFilesRun::EncryptFiles() {
             };
             events.Step = step;
             if (Options.SelfExtract) {
-                TTempFile zip = TTempFile::Private("pwdz");
+                TTempFile zip = TTempFile::Private("pwdz", true);
                 BuildZipFile(files, zip, events);
                 try {
                     WriteSfxArchiveFd(stub, zip.Fd(), target, key, step);

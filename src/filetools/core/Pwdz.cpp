@@ -178,7 +178,7 @@ void EncryptFileToBlockStream(int in, const std::string& target, const TKey256& 
 
 void EncryptPwdzFile(const std::vector<TZipSource>& files, const std::string& target, const TKey256& key,
                      const TZipEvents& events) {
-    TTempFile zip = TTempFile::Private("pwdz");
+    TTempFile zip = TTempFile::Private("pwdz", true);
     BuildZipFile(files, zip, events);
     EncryptFileToBlockStream(zip.Fd(), target, key, events.Step);
 }
