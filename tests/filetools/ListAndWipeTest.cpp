@@ -159,6 +159,7 @@ TEST(Wipe, AFileThatCannotBeDeletedIsNotOverwritten) {
         {"sticky folder of one's own, another user's file", 01777, kUser, kOther, 0},
         {"writable folder", 0777, 0, kOther, 0},
     };
+    if (::geteuid() != 0) GTEST_SKIP() << "files of other users need root to make";
     test::TTempDir dir;
     ASSERT_EQ(::chmod(dir.Path.c_str(), 0755), 0);
     for (const auto& c : cases) {
