@@ -386,8 +386,11 @@ void RemoveStaleTempFiles(const std::string& fileName, time_t startedAt) {
             // <name>.XXXXXXXX.tmp.YYYYYY that libzip writes before it renames
             // it over ours.
             const bool plain = name.size() == prefix.size() + 12;
-            if ((!plain && name.size() != prefix.size() + 19) || name.substr(0, prefix.size()) != prefix ||
-                name.substr(prefix.size() + 8, 4) != ".tmp")
+            // <name>.XXXXXXXX.new: a complete save linked under a name of its
+            // own for a moment; its writer holds a lock on it while it lives.
+            const bool linked = plain && name.substr(0, prefix.size()) == prefix && name.substr(prefix.size() + 8) == ".new";
+            if (!linked && ((!plain && name.size() != prefix.size() + 19) || name.substr(0, prefix.size()) != prefix ||
+                            name.substr(prefix.size() + 8, 4) != ".tmp"))
                 continue;
             const std::string_view hex = name.substr(prefix.size(), 8);
             if (!std::all_of(hex.begin(), hex.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
@@ -401,7 +404,16 @@ void RemoveStaleTempFiles(const std::string& fileName, time_t startedAt) {
             }
             struct stat st{};
             if (::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-            if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_mtime >= startedAt - 60) continue;
+            if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+            if (linked) {
+                const int fd = ::openat(dfd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+                if (fd < 0) continue;
+                const bool live = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+                ::close(fd);
+                if (live) continue;
+            } else if (st.st_mtime >= startedAt - 60) {
+                continue;
+            }
             ::unlinkat(dfd, e->d_name, 0);
         }
         ::closedir(dir);
@@ -411,14 +423,38 @@ void RemoveStaleTempFiles(const std::string& fileName, time_t startedAt) {
     }
 }
 
+namespace {
+
+// An unnamed file in the folder (O_TMPFILE), or -1 where the file system or
+// the kernel has none, or /proc is missing to link it by.
+int OpenUnnamed(const std::string& folder) {
+    static const bool canLink = ::access("/proc/self/fd", X_OK) == 0;
+    if (!canLink) return -1;
+    return ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+}
+
+std::string TempSuffix(const char* ext = "tmp") {
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, ".%08x.%s", static_cast<unsigned>(Random(0x7FFFFFFF)), ext);
+    return suffix;
+}
+
+}  // namespace
+
 TAtomicFileWriter::TAtomicFileWriter(const std::string& fileName, bool privateFile)
     : FTarget(ResolveSaveTarget(fileName)), FPrivate(privateFile) {
     RemoveStaleTempFiles(FTarget, ::time(nullptr));
-    // A unique name beside the target, created exclusively with mode 0600.
+    // Unnamed until complete, so that a kill leaves nothing.
+    const int unnamed = OpenUnnamed(ExtractFileDir(FTarget));
+    if (unnamed >= 0) {
+        // Held while the file lives: a later save that can lock its name finds it left over.
+        ::flock(unnamed, LOCK_EX);
+        FStream = std::make_unique<TFileStream>(FTarget, unnamed);
+        return;
+    }
+    // Else a unique name beside the target, created exclusively with mode 0600.
     for (int attempt = 0; attempt < 100 && !FStream; ++attempt) {
-        char suffix[32];
-        std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(Random(0x7FFFFFFF)));
-        const std::string temp = FTarget + suffix;
+        const std::string temp = FTarget + TempSuffix();
         const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (errno == EEXIST) continue;
@@ -436,11 +472,31 @@ TAtomicFileWriter::~TAtomicFileWriter() {
     if (!FCommitted && !FTemp.empty()) ::unlink(FTemp.c_str());
 }
 
+// The complete unnamed file gets the target's name, or, when the target
+// exists, a name of its own beside it that is renamed over it at once.
+void TAtomicFileWriter::LinkUnnamed() {
+    const std::string self = "/proc/self/fd/" + std::to_string(FStream->Handle());
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, FTarget.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        FLinked = true;
+        return;
+    }
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (errno != EEXIST) break;
+        const std::string temp = FTarget + TempSuffix("new");
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            FTemp = temp;
+            return;
+        }
+    }
+    throw EFCreateError("Cannot create file \"" + FTarget + "\". " + SysErrorMessage(errno));
+}
+
 void TAtomicFileWriter::Commit() {
     FStream->Flush();
     if (!FPrivate) ApplyFileAttributes(ReadFileAttributes(FTarget), FStream->Handle());
+    if (FTemp.empty()) LinkUnnamed();
     FStream.reset();
-    if (::rename(FTemp.c_str(), FTarget.c_str()) != 0) {
+    if (!FLinked && ::rename(FTemp.c_str(), FTarget.c_str()) != 0) {
         const int err = errno;
         throw EFCreateError("Cannot create file \"" + FTarget + "\". " + SysErrorMessage(err));
     }

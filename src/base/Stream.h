@@ -174,7 +174,10 @@ bool ReadStreamHead(TStream& stream, unsigned char* buf, size_t n);
 // Owns the temporary file of one save. New files get mode 0600; a replaced
 // file's owner and permissions pass to the new one, unless private is set:
 // then the new file is 0600 whatever the old one was. Unless committed, the
-// destructor removes the temporary file and the target stays as it was.
+// destructor removes the temporary file and the target stays as it was. The
+// file is written unnamed (O_TMPFILE) and linked only when complete, so a
+// killed save leaves nothing; where the file system cannot, it is named
+// "<target>.<8 hex digits>.tmp", and the next save sweeps what a kill left.
 class TAtomicFileWriter {
 public:
     explicit TAtomicFileWriter(const std::string& fileName, bool privateFile = false);
@@ -187,8 +190,11 @@ public:
     void Commit();
 
 private:
+    void LinkUnnamed();
+
     std::string FTarget;
-    std::string FTemp;
+    std::string FTemp;  // the temporary name; empty while unnamed
+    bool FLinked = false;  // linked at the target's name itself
     std::unique_ptr<TFileStream> FStream;
     bool FCommitted = false;
     bool FPrivate = false;

@@ -77,6 +77,8 @@ TfrmPermission::TfrmPermission(QWidget* parent) : TfrmDialogTemplate(parent) {
     pnlPassword->setVisible(false);
     btnContinue = NewNamed<QPushButton>(this, "btnContinue");
     btnCancel = NewNamed<QPushButton>(this, "btnCancel");
+    // Enter, wherever the focus is, answers Cancel: a stray key gives nothing away.
+    btnContinue->setAutoDefault(false);
     btnCancel->setDefault(true);
 
     auto* text = new QVBoxLayout;
@@ -147,7 +149,10 @@ void TfrmPermission::showEvent(QShowEvent* event) {
     TfrmDialogTemplate::showEvent(event);
     if (event->spontaneous()) return;
     if (dmStorage) imgPrevent->setPixmap(dmStorage->svgLarge->Icon(kPermissionImage).pixmap(32, 32));
-    if (!pnlPassword->isHidden()) edtPassword->setFocus();
+    if (!pnlPassword->isHidden())
+        edtPassword->setFocus();
+    else
+        btnCancel->setFocus();
 }
 
 void TfrmPermission::reject() {

@@ -290,7 +290,7 @@ HRESULT TnvApplication::GetPassword(uint32_t hWndParent, const std::string& lpFi
         }
         std::string entry = FHost.SelectEncryptedFileEntry(hWndParent, lpFileNames);
         // A file's password leaves the program only with the user's consent.
-        if (entry.empty() || !CallerMayHave(entry, true)) return S_FALSE;
+        if (entry.empty() || !CallerMayHave(entry)) return S_FALSE;
         std::string password = FHost.EntryPassword(entry);
         lpPassword = EncryptString(password);
         SecureZero(password);
@@ -301,12 +301,19 @@ HRESULT TnvApplication::GetPassword(uint32_t hWndParent, const std::string& lpFi
     }
 }
 
-bool TnvApplication::CallerMayHave(const std::string& entry, bool askOtherProcesses) {
-    if (FCaller.OwnProgram && !(askOtherProcesses && FCaller.OtherProcess)) return true;
+bool TnvApplication::CallerMayHave(const std::string& entry) {
+    if (FCaller.InProcess) return true;
+    const auto key = std::make_pair(FCaller.Connection, entry);
+    if (!FCaller.Connection.empty() && FAllowed.count(key)) return true;
     const bool allowed = FHost.AllowCaller(FCaller, entry);
     nvInfo(lcPlatform) << "automation: " << (FCaller.Executable.empty() ? "an unknown program" : FCaller.Executable)
                        << " (process " << FCaller.Pid << ") asked for a password: " << (allowed ? "allowed" : "refused");
+    if (allowed && !FCaller.Connection.empty()) FAllowed.insert(key);
     return allowed;
+}
+
+void TnvApplication::ForgetConnection(const std::string& connection) {
+    std::erase_if(FAllowed, [&](const auto& allowed) { return allowed.first == connection; });
 }
 
 void TnvApplication::CheckURL(const std::string&, const std::string&, std::string&) {}

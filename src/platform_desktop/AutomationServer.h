@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -72,16 +73,16 @@ struct TFilesPassword {
     ~TFilesPassword();
 };
 
-// The program that made a call. The program itself and the other programs of
-// this system (told by their program files) are trusted; any other caller is
-// named to the user before a password goes to it.
+// The program that made a call. Its program file is only named to the user:
+// a library preloaded into any program, the system's own included, calls
+// from inside it, so the file proves nothing. Every call over the bus that
+// would hand out a secret is asked about; only the program's own calls,
+// made inside it, are not.
 struct TAutomationCaller {
     uint32_t Pid = 0;
     std::string Executable;  // the caller's program file; empty when unknown
-    bool OwnProgram = true;  // calls inside the program are its own
-    // Another process, even one of the system's own programs: a stored file
-    // password goes to it only after the user agreed.
-    bool OtherProcess = false;
+    std::string Connection;  // the caller's unique bus name; empty when none
+    bool InProcess = true;   // a call inside the program, not over the bus
 };
 
 struct TAddonSettings {
@@ -143,10 +144,9 @@ public:
     virtual std::string SelectEncryptedFileEntry(uint32_t parentWindow, const std::string& fileNames) = 0;
     virtual std::string EntryPassword(const std::string& entry) = 0;
 
-    // A caller that is not one of the system's own programs asks for the
-    // entry's password: true when the user allowed it in the permission
-    // prompt, which names the program (and, with an extension password set,
-    // asks for that password too).
+    // A caller over the bus asks for the entry's password: true when the user
+    // allowed it in the permission prompt, which names the program (and, with
+    // an extension password set, asks for that password too).
     virtual bool AllowCaller(const TAutomationCaller& caller, const std::string& entry) = 0;
 };
 
@@ -173,6 +173,9 @@ public:
 
     bool Busy() const { return FBusy; }
 
+    // The bus connection ended: what the user allowed it goes with it.
+    void ForgetConnection(const std::string& connection);
+
     // The caller of the calls made while it lives (the transport sets it for each call).
     class TCallerScope {
     public:
@@ -188,9 +191,9 @@ public:
     };
 
 private:
-    // False when the caller may not have the entry's password. With
-    // askOtherProcesses the user is asked for every other process too.
-    bool CallerMayHave(const std::string& entry, bool askOtherProcesses = false);
+    // False when the caller may not have the entry's password. An allowance
+    // lasts for the caller's connection and that entry.
+    bool CallerMayHave(const std::string& entry);
 
     uint32_t Now() const { return FTick(); }
 
@@ -203,6 +206,7 @@ private:
     std::string FLastFilledURL;
     uint32_t FLastFilledTick = 0;
     TAutomationCaller FCaller;
+    std::set<std::pair<std::string, std::string>> FAllowed;  // connection, entry
 };
 
 // The transport that serves a TnvApplication to other programs.
@@ -222,11 +226,9 @@ constexpr const char* AutomationObjectPath = "/nvApplication";
 constexpr const char* AutomationInterface = "com.orlimet.Norvane16.InvApplication";
 std::unique_ptr<IAutomationServer> CreateAutomationServer(TnvApplication& application);
 
-// The program file of a running process ("" when it cannot be read), and
-// whether it is one of this system's own programs: the running program's own
-// file or the file tools beside it.
+// The program file of a running process ("" when it cannot be read); shown
+// to the user, never trusted.
 std::string ProcessExecutable(uint32_t pid);
-bool IsOwnProgram(const std::string& executable);
 
 // Milliseconds since an arbitrary start, in 32 bits like a tick count.
 uint32_t TickCount32();

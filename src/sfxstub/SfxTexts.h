@@ -17,7 +17,8 @@ enum {
     ST_ENTER_PASSWORD = 507,
     ST_CAPTION = 508,
     ST_OK = 509,
-    ST_CANCEL = 510
+    ST_CANCEL = 510,
+    ST_BAD_NAME = 511
 };
 
 /* The language of the locale value (LC_ALL, LC_MESSAGES or LANG): "de",

@@ -320,15 +320,15 @@ static int write_output(const char* output, const uint8_t* data, size_t len) {
     return 0;
 }
 
-/* The program's own path less its last four characters. */
+/* The program's own path less its ".run": only a file name of at least one
+ * character before ".run" names an output beside the archive. */
 static int output_path(const char* self, char* out, size_t size) {
-    size_t n = strlen(self);
-    for (int chars = 0; chars < 4; ++chars) {
-        if (n == 0) return -1;
-        do --n;
-        while (n > 0 && ((unsigned char)self[n] & 0xC0) == 0x80);
-    }
-    if (n == 0 || self[n - 1] == '/' || n + 1 > size) return -1;
+    const char* slash = strrchr(self, '/');
+    const char* name = slash ? slash + 1 : self;
+    const size_t len = strlen(name);
+    if (len < 5 || strcmp(name + len - 4, ".run") != 0) return -1;
+    const size_t n = (size_t)(name - self) + len - 4;
+    if (n + 1 > size) return -1;
     memcpy(out, self, n);
     out[n] = 0;
     return 0;
@@ -364,6 +364,13 @@ int main(int argc, char** argv) {
     if (selfLen > 0) {
         self[selfLen] = 0;
         fd = open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
+    }
+    if (selfLen > 0 && output_path(self, output, sizeof output) != 0) {
+        if (gAsk == ASK_TERMINAL) tty_write(T(ST_CAPTION)), tty_write("\n");
+        const char* slash = strrchr(self, '/');
+        snprintf(message, sizeof message, T(ST_BAD_NAME), slash ? slash + 1 : self);
+        show_message(MSG_WARNING, ST_ERROR_CAPTION, message);
+        return EXIT_FAILED;
     }
     if (fd < 0 || fstat(fd, &st) != 0 || output_path(self, output, sizeof output) != 0 ||
         read_at(fd, (uint8_t*)message, SFX_TRAILER_LEN, (uint64_t)st.st_size - SFX_TRAILER_LEN) != 0 ||

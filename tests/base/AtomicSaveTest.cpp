@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <set>
 
+#include "KillLoop.h"
 #include "TempFolder.h"
 #include "base/Exceptions.h"
 #include "base/StaleTempFiles.h"
@@ -129,23 +133,48 @@ TEST(AtomicSave, RollBackWithoutCommit) {
     {
         TAtomicFileWriter w(path);
         w.Stream().WriteBytes("abandoned");
-        EXPECT_EQ(Names(tmp.Path()).size(), 2u);  // the temporary file is there meanwhile
+        EXPECT_EQ(Names(tmp.Path()), std::set<std::string>{"db"});  // unnamed while it is written
     }
     EXPECT_EQ(ReadFileBytes(path), "old");
     EXPECT_EQ(Names(tmp.Path()), std::set<std::string>{"db"});
 }
 
-TEST(AtomicSave, CommitFailureKeepsTheOldFile) {
+// A commit that fails leaves what was there and no temporary file.
+TEST(AtomicSave, CommitFailureLeavesNoTemporaryFile) {
     TempFolder tmp;
     const std::string path = tmp.Put("db", "old");
-    TAtomicFileWriter w(path);
-    w.Stream().WriteBytes("new");
-    // The temporary file vanishes before the rename.
-    for (const std::string& name : Names(tmp.Path()))
-        if (name != "db") fs::remove(tmp / name);
-    EXPECT_THROW(w.Commit(), EFCreateError);
-    EXPECT_EQ(ReadFileBytes(path), "old");
+    {
+        TAtomicFileWriter w(path);
+        w.Stream().WriteBytes("new");
+        // The name became a folder meanwhile: nothing may replace it.
+        fs::remove(path);
+        tmp.Put("db/inside", "kept");
+        EXPECT_THROW(w.Commit(), EFCreateError);
+    }
+    EXPECT_EQ(ReadFileBytes(tmp / "db/inside"), "kept");
     EXPECT_EQ(Names(tmp.Path()), std::set<std::string>{"db"});
+}
+
+// A save killed at any moment (an export of secrets, say) leaves its bytes
+// nowhere: not beside the target, not in the temporary folders; the target
+// is either the complete file or absent.
+TEST(AtomicSave, AKilledSaveLeavesNoCopyBehind) {
+    TempFolder dir;
+    const std::string target = dir / "export.csv";
+    const std::string marker = "kill-loop-" + std::to_string(std::random_device{}()) + "-payload;";
+    std::string chunk;
+    while (chunk.size() < 64 * 1024) chunk += marker;
+    constexpr int kChunks = 64;
+    const auto since = fs::file_time_type::clock::now() - std::chrono::seconds(2);
+    test::KillAtRandomMoments(20, [&] {
+        TAtomicFileWriter w(target, true);
+        for (int i = 0; i < kChunks; ++i) w.Stream().WriteBytes(chunk);
+        w.Commit();
+    });
+    EXPECT_EQ(test::FilesHolding(marker, {dir.Path()}, test::TemporaryFolders(), {target}, since),
+              std::vector<std::string>{});
+    EXPECT_EQ(fs::file_size(target), chunk.size() * kChunks);
+    EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"export.csv"});
 }
 
 // A folder we may not write to: the save reports it and the old file stays.
@@ -212,8 +241,16 @@ TEST(AtomicSave, StaleTemporaryFilesOfTheTargetGo) {
     const timespec old[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
     ::utimensat(AT_FDCWD, (dir / "db.pswd.0000000b.tmp").c_str(), old, AT_SYMLINK_NOFOLLOW);
 
+    // A complete save caught by a kill while renamed in place goes at once;
+    // one whose writer still holds it stays.
+    file("db.pswd.0a1b2c3d.new", 5);
+    file("db.pswd.0a1b2c3c.new", 5);
+    const int held = ::open((dir / "db.pswd.0a1b2c3c.new").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
     SaveFileAtomically(db, "new");
-    EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"db.pswd", "db.pswd.00000001.tmp", "db.pswd.0a1b2c3.tmp",
+    ::close(held);
+    EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"db.pswd", "db.pswd.0a1b2c3c.new", "db.pswd.00000001.tmp", "db.pswd.0a1b2c3.tmp",
                                                          "db.pswd.0a1b2c3g.tmp", "other.pswd.0a1b2c3d.tmp",
                                                          "db.pswd.0a1b2c3e.tmp.x", "db.pswd.0a1b2c3e.tmp.aB3xY",
                                                          "db.pswd.0a1b2c3e.tmp.aB3x-9", "db.pswd.0a1b2c3e.tmp.zz3xY9",

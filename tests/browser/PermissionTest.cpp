@@ -43,6 +43,39 @@ TEST_F(PermissionTest, AllowIsTheOnlyYes) {
     }
 }
 
+// Enter (either key) where the focus rests gives nothing away, in every form
+// of the prompt, also with the right extension password typed.
+TEST_F(PermissionTest, EnterRefuses) {
+    const struct {
+        const char* name;
+        bool caller;
+        const char* stored;  // the extension password, "" for none
+        Qt::Key key;
+    } cases[] = {
+        {"rapid access, Return", false, "", Qt::Key_Return},
+        {"rapid access, keypad Enter", false, "", Qt::Key_Enter},
+        {"program asks, Return", true, "", Qt::Key_Return},
+        {"program asks, extension password typed", true, "s3cret", Qt::Key_Return},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings.IsValidAddOnPassword = true;
+        Settings.SetAddOnPasswordText(c.stored, kPasswordHashMinIterations);
+        bool shown = false;
+        WhenShown("frmPermission", [&](QWidget* w) {
+            shown = true;
+            if (*c.stored) Find<TPasswordEditXP>(w, "edtPassword")->SetText(QString::fromLatin1(c.stored));
+            QWidget* focus = w->focusWidget() ? w->focusWidget() : w;
+            QTest::keyClick(focus, c.key);
+            // Still open: Enter did nothing, which gives nothing away either.
+            if (w->isVisible()) Click(w, "btnCancel");
+        });
+        const bool allowed = c.caller ? AskCallerPermission("/usr/bin/grab", 4242, "Bank") : AskAccessPermission();
+        EXPECT_TRUE(shown);
+        EXPECT_FALSE(allowed);
+    }
+}
+
 // The prompt names the program and the entry. With an extension password
 // set, allowing needs it typed; a wrong one refuses, as Cancel does.
 TEST_F(PermissionTest, ACallingProgramIsNamedAndTheExtensionPasswordGatesIt) {

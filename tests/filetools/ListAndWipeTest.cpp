@@ -1,9 +1,11 @@
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "base/Exceptions.h"
 #include "filetools/core/ExternalFilesList.h"
+#include "filetools/core/ExternalFilesRun.h"
 #include "filetools/core/Wipe.h"
 #include "FileToolsTestUtil.h"
 
@@ -131,6 +133,103 @@ TEST(Wipe, LinksAndFoldersAreNotWiped) {
     EXPECT_EQ(code, ENOENT);
     EXPECT_EQ(test::ReadFile(dir / "target"), "keep me");
     EXPECT_TRUE(Exists(dir / "link"));
+}
+
+}  // namespace
+}  // namespace nv
+
+namespace nv {
+namespace {
+
+// A user who may write the file but could not delete it keeps the file as it
+// was; one who could delete it has it wiped. Run as an ordinary user (65534)
+// in a child, since root deletes anything.
+TEST(Wipe, AFileThatCannotBeDeletedIsNotOverwritten) {
+    constexpr uid_t kUser = 65534, kOther = 65533;
+    const struct {
+        const char* name;
+        mode_t folderMode;
+        uid_t folderOwner, fileOwner;
+        int error;  // 0: wiped and deleted
+    } cases[] = {
+        {"folder not writable", 0555, 0, kUser, EACCES},
+        {"folder not searchable", 0666, kUser, kUser, EACCES},
+        {"sticky folder, another user's file", 01777, 0, kOther, EPERM},
+        {"sticky folder, own file", 01777, 0, kUser, 0},
+        {"sticky folder of one's own, another user's file", 01777, kUser, kOther, 0},
+        {"writable folder", 0777, 0, kOther, 0},
+    };
+    if (::geteuid() != 0) GTEST_SKIP() << "files of other users need root to make";
+    test::TTempDir dir;
+    ASSERT_EQ(::chmod(dir.Path.c_str(), 0755), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = dir / c.name;
+        const std::string file = folder + "/inro.txt";
+        WriteFile(file, "the secret content");
+        ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+        ASSERT_EQ(::chown(file.c_str(), c.fileOwner, c.fileOwner), 0);
+        ASSERT_EQ(::chown(folder.c_str(), c.folderOwner, c.folderOwner), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+        int result[2] = {-1, -1};  // error code, overwritten
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int code = 0;
+            bool overwritten = false;
+            if (::setresgid(kUser, kUser, kUser) == 0 && ::setresuid(kUser, kUser, kUser) == 0) {
+                TryWipeFile(file, code, {}, &overwritten);
+                const int out[2] = {code, overwritten ? 1 : 0};
+                if (::write(fds[1], out, sizeof out) != sizeof out) _exit(2);
+                _exit(0);
+            }
+            _exit(1);
+        }
+        ::close(fds[1]);
+        const ssize_t n = ::read(fds[0], result, sizeof result);
+        ::close(fds[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_EQ(n, static_cast<ssize_t>(sizeof result)) << "the child could not become user " << kUser;
+        ::chmod(folder.c_str(), 0755);
+        EXPECT_EQ(result[0], c.error) << SysErrorMessage(result[0]);
+        EXPECT_EQ(result[1], 0);
+        if (c.error) {
+            EXPECT_EQ(test::ReadFile(file), "the secret content");
+        } else {
+            EXPECT_FALSE(Exists(file));
+        }
+    }
+}
+
+// A name pointed elsewhere during the passes: the content is gone, the other
+// file stays, and the message says both.
+TEST(Wipe, ADeleteThatFailsAfterThePassesSaysTheContentIsGone) {
+    test::TTempDir dir;
+    const std::string file = dir / "inro.txt";
+    WriteFile(file, std::string(4096, 's'));
+    WriteFile(dir / "other", "other file");
+    const int keep = ::open(file.c_str(), O_RDONLY);
+    ASSERT_GE(keep, 0);
+    bool moved = false;
+    int code = 0;
+    bool overwritten = false;
+    EXPECT_FALSE(TryWipeFile(file, code, [&] {
+        if (!moved) moved = ::rename((dir / "other").c_str(), file.c_str()) == 0;
+    }, &overwritten));
+    EXPECT_EQ(code, ESTALE);
+    EXPECT_TRUE(overwritten);
+    EXPECT_EQ(test::ReadFile(file), "other file");
+    std::string old(4096, '\0');
+    ASSERT_EQ(::pread(keep, old.data(), old.size(), 0), 4096);
+    ::close(keep);
+    const auto& random = WipePatterns().Random;
+    for (size_t at = 0; at < old.size(); at += 2048)
+        EXPECT_EQ(old.compare(at, 2048, reinterpret_cast<const char*>(random.data()), 2048), 0);
+    EXPECT_EQ(EraseErrorText(code, true), SysErrorMessage(ESTALE) + ". " + kContentDestroyed);
+    EXPECT_EQ(EraseErrorText(EACCES, false), SysErrorMessage(EACCES));
 }
 
 }  // namespace

@@ -3,12 +3,18 @@
 #include <sys/resource.h>
 #include <zip.h>
 
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <random>
+
 #include "base/Exceptions.h"
 #include "filetools/core/BlockStream.h"
 #include "filetools/core/FileKeys.h"
 #include "filetools/core/Pwde.h"
 #include "filetools/core/Pwdz.h"
 #include "FileToolsTestUtil.h"
+#include "KillLoop.h"
 
 namespace nv {
 namespace {
@@ -152,7 +158,7 @@ TEST(PwdzFile, RoundTripsNestedFolders) {
 TEST(PwdzFile, ThePlainZipStaysPrivateAndCanBeWiped) {
     test::TTempDir dir;
     WriteFile(dir / "a", "secret text");
-    TTempFile zip = TTempFile::Private("pwdz");
+    TTempFile zip = TTempFile::Private("pwdz", true);
     BuildZipFile({{dir / "a", "a"}}, zip, {});
     struct stat st {};
     ASSERT_EQ(::fstat(zip.Fd(), &st), 0);
@@ -233,6 +239,80 @@ TEST(PwdzFile, ArchiveNamesThatLeaveTheFolderAreRefused) {
         bool folder = false;
         EXPECT_EQ(SplitArchiveName(c.name, parts, folder), c.ok) << c.name;
     }
+}
+
+}  // namespace
+}  // namespace nv
+
+namespace nv {
+namespace {
+
+// Runs killed at random moments leave the plaintext nowhere but in a
+// complete output: not beside it under a hidden name, not in the private or
+// temporary folders; and no temporary file of theirs stays behind.
+TEST(KilledRuns, LeaveNoPlaintextAndNoTemporaryFiles) {
+    // Random bytes do not compress: a slice of them shows through a zip too.
+    const std::string plain = test::RandomBytes(4u << 20, std::random_device{}());
+    const std::string marker = plain.substr(1u << 20, 64);
+    const std::vector<TKey256> keys = FileDecryptionKeys("pw");
+    const TKey256 key = FileEncryptionKey("pw");
+    const struct {
+        const char* name;
+        std::function<void(const test::TTempDir&)> prepare;
+        std::function<void(const test::TTempDir&)> job;
+        std::string output;  // the complete file that may hold the plaintext
+        std::vector<std::string> names;  // what the folder may hold afterwards
+    } cases[] = {
+        {"decrypting a .pwde",
+         [&](const test::TTempDir& dir) {
+             WriteFile(dir / "a.txt", plain);
+             EncryptPwdeFile(dir / "a.txt", dir / "a.txt.pwde", key, {});
+             ::unlink((dir / "a.txt").c_str());
+         },
+         [&](const test::TTempDir& dir) { DecryptPwdeFile(dir / "a.txt.pwde", dir / "a.txt", keys, {}); },
+         "a.txt", {"a.txt", "a.txt.pwde"}},
+        {"decrypting a .pwdz",
+         [&](const test::TTempDir& dir) {
+             WriteFile(dir / "in/a.bin", plain);
+             EncryptPwdzFile({{dir / "in/a.bin", "a.bin"}}, dir / "box.pwdz", key);
+             std::filesystem::remove_all(dir / "in");
+             ::mkdir((dir / "out").c_str(), 0700);
+         },
+         [&](const test::TTempDir& dir) {
+             TExtractEvents events;
+             events.MayOverwrite = [](const std::string&) { return true; };
+             DecryptPwdzFile(dir / "box.pwdz", dir / "out", keys, events);
+         },
+         "out/a.bin", {"box.pwdz", "out"}},
+        {"encrypting a .pwde",
+         [&](const test::TTempDir& dir) { WriteFile(dir / "a.txt", plain); },
+         [&](const test::TTempDir& dir) { EncryptPwdeFile(dir / "a.txt", dir / "a.txt.pwde", key, {}); },
+         "a.txt", {"a.txt", "a.txt.pwde"}},
+    };
+    // A run that has not made its private folder yet makes it here.
+    test::TTempDir runtime;
+    const std::vector<std::string> shared = test::TemporaryFolders();
+    const char* was = ::getenv("XDG_RUNTIME_DIR");
+    const std::string old = was ? was : "";
+    ::setenv("XDG_RUNTIME_DIR", runtime.Path.c_str(), 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TTempDir dir;
+        c.prepare(dir);
+        const auto since = std::filesystem::file_time_type::clock::now() - std::chrono::seconds(2);
+        test::KillAtRandomMoments(20, [&] { c.job(dir); });
+        EXPECT_EQ(test::FilesHolding(marker, {dir.Path, runtime.Path, PrivateTempFolder()}, shared, {dir / c.output}, since),
+                  std::vector<std::string>{});
+        EXPECT_EQ(ReadFile(dir / c.output), plain);
+        EXPECT_EQ(test::Listing(dir.Path), c.names);
+        if (std::string(c.name) == "decrypting a .pwdz") {
+            EXPECT_EQ(test::Listing(dir / "out"), std::vector<std::string>{"a.bin"});
+        }
+    }
+    if (old.empty())
+        ::unsetenv("XDG_RUNTIME_DIR");
+    else
+        ::setenv("XDG_RUNTIME_DIR", old.c_str(), 1);
 }
 
 }  // namespace

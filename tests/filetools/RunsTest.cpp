@@ -1,10 +1,16 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <functional>
+
+#include "FileToolsTestUtil.h"
 #include "filetools/core/BlockStream.h"
 #include "filetools/core/ExternalFilesRun.h"
 #include "filetools/core/FileKeys.h"
 #include "filetools/core/Pwde.h"
-#include "FileToolsTestUtil.h"
+#include "filetools/core/Pwdz.h"
 
 namespace nv {
 namespace {
@@ -162,6 +168,86 @@ TEST_F(TRunFixture, ArchiveWithSkippedEntriesIsNotDeleted) {
     auto wrong = Make(pmDecrypt, {"Docs.pwdz"});
     wrong.FPass = "q";
     EXPECT_EQ(wrong.DecryptFiles().Id, "IDS_6");
+}
+
+// A .pwdz whose zip (built from the named files, then changed by edit) is
+// encrypted with the password "pw".
+std::string PwdzOf(const test::TTempDir& dir, const std::vector<std::pair<std::string, std::string>>& files,
+                   const std::function<void(std::string&)>& edit) {
+    std::vector<TZipSource> sources;
+    for (const auto& [name, content] : files) {
+        WriteFile(dir / ("src/" + name), content);
+        sources.push_back({dir / ("src/" + name), name});
+    }
+    TTempFile zip = TTempFile::Private("test", true);
+    BuildZipFile(sources, zip, {});
+    std::string bytes(static_cast<size_t>(::lseek(zip.Fd(), 0, SEEK_END)), '\0');
+    if (::pread(zip.Fd(), bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size())) return {};
+    edit(bytes);
+    const std::string plain = dir / "edited.zip";
+    WriteFile(plain, bytes);
+    TFd in(::open(plain.c_str(), O_RDONLY));
+    const std::string target = dir / "box.pwdz";
+    EncryptFileToBlockStream(in.Get(), target, FileEncryptionKey("pw"), {});
+    std::filesystem::remove_all(dir / "src");
+    ::unlink(plain.c_str());
+    return target;
+}
+
+void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+}
+
+// Two entries of one name: the second meets the overwrite question. A
+// damaged archive is called damaged; only a wrong password is one.
+TEST_F(TRunFixture, PwdzDuplicatesAskAndDamageIsNamed) {
+    const auto same = [](std::string& zip) { ReplaceAll(zip, "b.txt", "a.txt"); };
+    // The first byte of the second entry's data, after its local header.
+    const auto badData = [](std::string& zip) {
+        const size_t at = zip.find("PK\3\4", 4);
+        const auto u16 = [&](size_t i) {
+            return static_cast<size_t>(static_cast<uint8_t>(zip[i])) |
+                   static_cast<size_t>(static_cast<uint8_t>(zip[i + 1])) << 8;
+        };
+        zip[at + 30 + u16(at + 26) + u16(at + 28)] ^= 0x5A;
+    };
+    const auto cutDirectory = [](std::string& zip) { zip.resize(zip.size() - 30); };
+    const struct {
+        const char* name;
+        std::function<void(std::string&)> edit;
+        const char* password;
+        std::vector<int> answers;
+        std::string message;  // "" when the run completes
+        std::string content;  // of a.txt afterwards ("" = none)
+        size_t asked;
+    } cases[] = {
+        {"one name twice, replaced", same, "pw", {oaYes}, "", "second", 1},
+        {"one name twice, kept", same, "pw", {oaNo}, "", "first", 1},
+        {"altered entry data", badData, "pw", {}, "The archive is damaged", "first", 0},
+        {"a cut directory", cutDirectory, "pw", {}, "The archive is damaged", "", 0},
+        {"wrong password", [](std::string&) {}, "nope", {}, "Invalid password.", "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TTempDir dir;
+        Host.Answers = c.answers;
+        Host.Asked.clear();
+        const std::string box = PwdzOf(dir, {{"a.txt", "first"}, {"b.txt", "second"}}, c.edit);
+        ASSERT_FALSE(box.empty());
+        TExternalFilesRun run(pmDecrypt, LoadFileList({dir.Path, "box.pwdz"}, pmDecrypt), Host);
+        run.FPass = c.password;
+        const TRunOutcome o = run.DecryptFiles();
+        if (c.message.empty()) {
+            EXPECT_EQ(o.End, TRunEnd::Complete) << o.Message;
+        } else {
+            EXPECT_EQ(o.End, TRunEnd::Error);
+            EXPECT_EQ(o.Id, "IDS_6");
+            EXPECT_EQ(o.Message.rfind(c.message, 0), 0u) << o.Message;
+        }
+        EXPECT_EQ(Host.Asked.size(), c.asked);
+        EXPECT_EQ(Exists(dir / "a.txt") ? ReadFile(dir / "a.txt") : "", c.content);
+    }
 }
 
 TEST_F(TRunFixture, EraseRemovesFilesThenEmptyFolders) {

@@ -263,6 +263,47 @@ TEST_F(TSfxFixture, LongPasswordIsCutAndRenamedArchiveWritesItsName) {
     EXPECT_EQ(ReadFile(Dir / "copy"), "payload");
 }
 
+// The stub writes to its own name less ".run": a name that does not end in
+// ".run" after at least one character is refused, before a password is asked
+// for, with the reason, and nothing is written here or in the parent folder.
+TEST_F(TSfxFixture, ArchiveNameWithoutRunIsRefused) {
+    const struct {
+        const char* name;
+        const char* output;  // "" when refused
+    } cases[] = {
+        {"ab", ""},          {"x.ru", ""},       {".run", ""},         {"archive.exe", ""},
+        {"report.RUN", ""},  {"run", ""},        {"a.run", "a"},       {"report.pdf.run", "report.pdf"},
+    };
+    const std::string a = Archive("made.run", "payload", "pw");
+    test::TTempDir parent;
+    ASSERT_EQ(::chmod(parent.Path.c_str(), 0755), 0);
+    const std::string folder = parent / "in";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string archive = folder + "/" + c.name;
+        ASSERT_EQ(::rename(a.c_str(), archive.c_str()), 0);
+        const TStubRun r = RunOnPty(archive, *c.output ? std::vector<std::pair<std::string, std::string>>{{kPrompt, "pw\n"}}
+                                                       : std::vector<std::pair<std::string, std::string>>{});
+        if (*c.output) {
+            EXPECT_EQ(r.ExitCode, 1) << r.Output;
+            EXPECT_EQ(ReadFile(folder + "/" + c.output), "payload");
+            ::unlink((folder + "/" + c.output).c_str());
+        } else {
+            EXPECT_EQ(r.ExitCode, 3) << r.Output;  // failed
+            EXPECT_NE(r.Output.find("\"" + std::string(c.name) + "\" writes its content under its own name without "
+                                    "\".run\", so its name must end in \".run\""),
+                      std::string::npos)
+                << r.Output;
+            EXPECT_EQ(r.Output.find(kPrompt), std::string::npos) << r.Output;
+            EXPECT_EQ(r.Output.find(kWrong), std::string::npos) << r.Output;
+        }
+        EXPECT_EQ(test::Listing(folder), (std::vector<std::string>{c.name}));
+        EXPECT_EQ(test::Listing(parent.Path), (std::vector<std::string>{"in"}));
+        ASSERT_EQ(::rename(archive.c_str(), a.c_str()), 0);
+    }
+}
+
 TEST_F(TSfxFixture, ExistingOutputIsReplacedOnlyOnYes) {
     const std::string a = Archive("b.run", "new", "pw");
     WriteFile(Dir / "b", "old");
@@ -343,6 +384,53 @@ TEST_F(TSfxFixture, PerFileRunWritesOneArchiveEach) {
     const TStubRun r = RunOnPty(Dir / "b.bin.run", {{kPrompt, "pw\n"}});
     EXPECT_EQ(r.ExitCode, 1) << r.Output;
     EXPECT_EQ(ReadFile(Dir / "b.bin"), b);
+}
+
+// The stub keys on at most 259 typed characters: the writer makes an archive
+// for a password up to that length, which the stub then opens, and refuses a
+// longer one, writing nothing, in both kinds of run.
+TEST_F(TSfxFixture, PasswordLongerThanTheStubReadsIsRefused) {
+    const auto repeat = [](const std::string& unit, size_t n) {
+        std::string s;
+        for (size_t i = 0; i < n; ++i) s += unit;
+        return s;
+    };
+    const struct {
+        const char* name;
+        std::string password;
+        bool single;
+        bool made;
+    } cases[] = {
+        {"259 characters", repeat("k", 259), false, true},
+        {"259 characters, two bytes each", repeat("\xC3\xA9", 259), false, true},
+        {"260 characters", repeat("k", 260), false, false},
+        {"260 characters, single output", repeat("k", 260), true, false},
+        {"300 characters", repeat("k", 300), false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TTempDir dir;
+        WriteFile(dir / "a.txt", "alpha");
+        TQuietHost host;
+        TExternalFilesRun run(pmEncrypt, LoadFileList({dir.Path, "a.txt"}, pmEncrypt), host);
+        run.FPass = c.password;
+        run.Options.SelfExtract = true;
+        run.Options.SingleFile = c.single;
+        run.Options.StubPath = kStub;
+        const TRunOutcome o = run.EncryptFiles();
+        if (!c.made) {
+            EXPECT_EQ(o.End, TRunEnd::Failed);
+            EXPECT_TRUE(o.SfxFailed);
+            EXPECT_EQ(o.Message, kSfxPasswordTooLong);
+            EXPECT_EQ(test::Listing(dir.Path), (std::vector<std::string>{"a.txt"}));
+            continue;
+        }
+        ASSERT_EQ(o.End, TRunEnd::Complete) << o.Message;
+        ::unlink((dir / "a.txt").c_str());
+        const TStubRun r = RunOnPty(dir / "a.txt.run", {{kPrompt, c.password + "\n"}});
+        EXPECT_EQ(r.ExitCode, 1) << r.Output;
+        EXPECT_EQ(ReadFile(dir / "a.txt"), "alpha");
+    }
 }
 
 TEST_F(TSfxFixture, SingleOutputRunCarriesTheZip) {

@@ -105,7 +105,7 @@ TEST_F(AutomationOnDatabase, EntriesByFingerprint) {
     EXPECT_ANY_THROW(Host.EntryPassword(fingerPrint));
 }
 
-// A program that is none of the system's own gets a file's password only
+// A program on the bus gets a file's password only
 // after the user allowed it in the permission prompt, which names it.
 TEST_F(AutomationOnDatabase, AnotherProgramGetsAPasswordOnlyThroughThePrompt) {
     TInfo2Item& e = Entry(File.Passwords, "");
@@ -113,7 +113,7 @@ TEST_F(AutomationOnDatabase, AnotherProgramGetsAPasswordOnlyThroughThePrompt) {
     e.SetInfoClass(icEncryptedFile);
     e.Fields.AddFiles("/data/report.pwde");
     e.SetPass("tax pw");
-    const TAutomationCaller caller{4242, "/usr/bin/python3", false};
+    const TAutomationCaller caller{4242, "/usr/bin/python3", ":1.42", false};
     for (const bool allow : {false, true}) {
         SCOPED_TRACE(allow ? "allowed" : "refused");
         QString named;

@@ -296,7 +296,7 @@ TEST_F(AutomationTest, GetPasswordAnswersOnlyForAChosenEntry) {
 TEST_F(AutomationTest, FileToolsGetAStoredPasswordOnlyWhenTheUserAgrees) {
     host.Passwords = {{"F1", "file secret"}};
     host.EncryptedFileEntry = "F1";
-    const TAutomationCaller fileTools{4242, "/usr/bin/nvFileTools", true, true};
+    const TAutomationCaller fileTools{4242, "/usr/bin/nvFileTools", ":1.7", false};
     for (const bool allow : {false, true}) {
         host.AllowCallers = allow;
         host.AskedCallers.clear();
@@ -312,6 +312,39 @@ TEST_F(AutomationTest, FileToolsGetAStoredPasswordOnlyWhenTheUserAgrees) {
     host.AskedCallers.clear();
     TnvApplication::TCallerScope scope(app, fileTools);
     EXPECT_EQ(app.StorePassword(0, "/home/u/a.pwde", EncryptString("pw")), S_OK);
+    EXPECT_TRUE(host.AskedCallers.empty());
+}
+
+// Whatever the caller's program file, a caller over the bus is asked before
+// a password goes to it; an allowance lasts for its connection and that entry,
+// a refusal is not remembered, and an ended connection loses what it had.
+TEST_F(AutomationTest, AllowanceLastsForTheConnectionAndEntry) {
+    host.Passwords = {{"F1", "file secret"}, {"F2", "other secret"}};
+    const auto ask = [&](const char* connection, const char* entry, const char* program = "/usr/bin/nvFileTools") {
+        host.EncryptedFileEntry = entry;
+        host.AskedCallers.clear();
+        TnvApplication::TCallerScope scope(app, {4242, program, connection, false});
+        std::string password;
+        const HRESULT r = app.GetPassword(0, "/home/u/a.pwde", password);
+        return std::make_pair(r == S_OK && !DecryptString(password).empty(), !host.AskedCallers.empty());
+    };
+    using Seen = std::pair<bool, bool>;  // got the password, was asked
+    host.AllowCallers = false;
+    EXPECT_EQ(ask(":1.7", "F1"), Seen(false, true));
+    host.AllowCallers = true;
+    EXPECT_EQ(ask(":1.7", "F1"), Seen(true, true));  // the refusal was not kept
+    host.AllowCallers = false;
+    EXPECT_EQ(ask(":1.7", "F1"), Seen(true, false));
+    EXPECT_EQ(ask(":1.7", "F2"), Seen(false, true));          // another entry
+    EXPECT_EQ(ask(":1.8", "F1"), Seen(false, true));          // another connection
+    EXPECT_EQ(ask("", "F1", ""), Seen(false, true));          // no connection to hold an allowance
+    app.ForgetConnection(":1.7");
+    EXPECT_EQ(ask(":1.7", "F1"), Seen(false, true));
+    // The program's own calls, made inside it, pass unasked.
+    host.EncryptedFileEntry = "F1";
+    host.AskedCallers.clear();
+    std::string password;
+    EXPECT_EQ(app.GetPassword(0, "/home/u/a.pwde", password), S_OK);
     EXPECT_TRUE(host.AskedCallers.empty());
 }
 

@@ -60,8 +60,13 @@ bool TExternalFilesRun::Poll() {
     return FAbort;
 }
 
-void TExternalFilesRun::AddEraseError(const std::string& path, int code) {
-    FEraseErrors.push_back(PathName(path) + ": " + SysErrorMessage(code ? code : EIO));
+void TExternalFilesRun::AddEraseError(const std::string& path, int code, bool overwritten) {
+    FEraseErrors.push_back(PathName(path) + ": " + EraseErrorText(code, overwritten));
+}
+
+std::string EraseErrorText(int code, bool overwritten) {
+    const std::string reason = SysErrorMessage(code ? code : EIO);
+    return overwritten ? reason + ". " + kContentDestroyed : reason;
 }
 
 void TExternalFilesRun::RemoveFolders() {
@@ -81,6 +86,11 @@ std::string TExternalFilesRun::OverwriteTarget(const std::string& target, int& a
 
 TRunOutcome TExternalFilesRun::EncryptFiles() {
     FAbort = false;
+    if (Options.SelfExtract && SfxPasswordChars(FPass) > kSfxMaxPasswordChars) {
+        TRunOutcome o{TRunEnd::Failed, {}, {}, kSfxPasswordTooLong};
+        o.SfxFailed = true;
+        return o;
+    }
     TKey256 key = FileEncryptionKey(FPass);
     struct TWipeKey {
         TKey256& K;
@@ -114,7 +124,7 @@ TRunOutcome TExternalFilesRun::EncryptFiles() {
             };
             events.Step = step;
             if (Options.SelfExtract) {
-                TTempFile zip = TTempFile::Private("pwdz");
+                TTempFile zip = TTempFile::Private("pwdz", true);
                 BuildZipFile(files, zip, events);
                 try {
                     WriteSfxArchiveFd(stub, zip.Fd(), target, key, step);
@@ -133,7 +143,8 @@ TRunOutcome TExternalFilesRun::EncryptFiles() {
                     FHost.ShowFileName(*it);
                     if (Poll()) return {TRunEnd::Stopped};
                     int code = 0;
-                    if (!TryWipeFile(*it, code)) AddEraseError(*it, code);
+                    bool overwritten = false;
+                    if (!TryWipeFile(*it, code, {}, &overwritten)) AddEraseError(*it, code, overwritten);
                     FLastError = code;
                 }
                 RemoveFolders();
@@ -175,7 +186,8 @@ TRunOutcome TExternalFilesRun::EncryptFiles() {
             ++FCount;
             if (Options.WipeFiles && std::find(FFileList2.begin(), FFileList2.end(), file) == FFileList2.end()) {
                 int code = 0;
-                if (!TryWipeFile(file, code)) AddEraseError(file, code);
+                bool overwritten = false;
+                if (!TryWipeFile(file, code, {}, &overwritten)) AddEraseError(file, code, overwritten);
                 FLastError = code;
             }
         }
@@ -244,7 +256,8 @@ TRunOutcome TExternalFilesRun::DecryptFiles() {
         // The encrypted file goes only when everything in it came out.
         if (Options.DeleteFile && wholly) {
             int code = 0;
-            if (!TryWipeFile(file, code)) AddEraseError(file, code);
+            bool overwritten = false;
+            if (!TryWipeFile(file, code, {}, &overwritten)) AddEraseError(file, code, overwritten);
             FLastError = code;
         }
     }
@@ -258,10 +271,12 @@ TRunOutcome TExternalFilesRun::EraseFiles() {
         FHost.ShowFileName(file);
         if (Poll()) return {TRunEnd::Stopped};
         int code = 0;
-        if (!TryWipeFile(file, code, [this] { Advance(1); })) {
+        bool overwritten = false;
+        if (!TryWipeFile(file, code, [this] { Advance(1); }, &overwritten)) {
             FLastError = code;
+            FLastOverwritten = overwritten;
             FFailedFile = file;
-            return {TRunEnd::Error, "IDS_11", PathName(file), SysErrorMessage(code)};
+            return {TRunEnd::Error, "IDS_11", PathName(file), EraseErrorText(code, overwritten)};
         }
         FFileList.erase(FFileList.begin() + static_cast<std::ptrdiff_t>(i));
         ++FCount;
@@ -282,7 +297,7 @@ TRunOutcome TExternalFilesRun::ContinueRun() {
         case pmEncrypt: return EncryptFiles();
         case pmDecrypt: return DecryptFiles();
         case pmErase:
-            FEraseErrors.push_back(failed + ": " + SysErrorMessage(FLastError ? FLastError : EIO));
+            FEraseErrors.push_back(failed + ": " + EraseErrorText(FLastError, FLastOverwritten));
             return EraseFiles();
         default: return {TRunEnd::Complete};
     }

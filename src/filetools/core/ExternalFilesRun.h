@@ -69,6 +69,7 @@ public:
     std::string FPass;
     int FCount = 0;
     int FLastError = 0;
+    bool FLastOverwritten = false;  // the failed erase destroyed the content
     int FExtractMr = oaYes;
     TRunOptions Options;
     int64_t Position = 0;
@@ -85,11 +86,16 @@ private:
     std::string OverwriteTarget(const std::string& target, int& answer);
     void Advance(int64_t steps);
     bool Poll();
-    void AddEraseError(const std::string& path, int code);
+    void AddEraseError(const std::string& path, int code, bool overwritten);
     void RemoveFolders();
 
     IExternalFilesHost& FHost;
 };
+
+// Why a wipe failed: the system's message, and when the passes were done
+// before the delete failed, that the content is gone all the same.
+constexpr const char* kContentDestroyed = "The content of the file has been destroyed; only its name is left.";
+std::string EraseErrorText(int code, bool overwritten);
 
 // The result text's parts: the count line when no wipe failed, else the
 // failed lines or, above the limit, their number.

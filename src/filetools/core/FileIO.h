@@ -55,22 +55,26 @@ TFd OpenSourceFile(const std::string& path);
 // $XDG_RUNTIME_DIR (else $TMPDIR, else /tmp), removed at exit when empty.
 const std::string& PrivateTempFolder();
 
-// A new file of mode 0600, created exclusively without following links, in a
-// folder given by a descriptor. Unless committed it is removed when dropped,
-// wiped first (the eight passes) when it may hold secrets.
+// A new file of mode 0600 in a folder given by a descriptor: unnamed
+// (O_TMPFILE) and linked only when committed, so that a kill leaves nothing;
+// where the file system cannot, or a name is asked for, a hidden name created
+// exclusively without following links, swept by a later run. Unless committed
+// it is removed when dropped, wiped first (the eight passes) when it may hold
+// secrets. The private folder of a killed run is swept (wiped) by the next.
 class TTempFile {
 public:
     // dirFd stays the caller's and must outlive the file; base names it.
-    TTempFile(int dirFd, const std::string& base, bool secret);
+    TTempFile(int dirFd, const std::string& base, bool secret, bool named = false);
     // In the folder of the path (opened here).
     static TTempFile Beside(const std::string& target, bool secret);
-    // In the private temporary folder.
-    static TTempFile Private(const std::string& base);
+    // In the private temporary folder; named for libzip, which opens by name.
+    static TTempFile Private(const std::string& base, bool named = false);
     ~TTempFile();
     TTempFile(TTempFile&& o) noexcept;
     TTempFile& operator=(TTempFile&&) = delete;
 
     int Fd() const { return FFd.Get(); }
+    // The file's name and path; empty while it is unnamed.
     const std::string& Name() const { return FName; }
     std::string Path() const;
     // Flushes, gives the file the usual rights (mode less the umask) and
@@ -82,10 +86,12 @@ public:
 private:
     TTempFile() = default;
     void Discard() noexcept;
+    std::string CreateNamed(int fd);
 
     TFd FOwnDir;  // set when the folder was opened here
     int FDirFd = -1;
     std::string FDirPath;
+    std::string FBase;
     std::string FName;
     TFd FFd;
     bool FSecret = false;

@@ -178,7 +178,7 @@ void EncryptFileToBlockStream(int in, const std::string& target, const TKey256& 
 
 void EncryptPwdzFile(const std::vector<TZipSource>& files, const std::string& target, const TKey256& key,
                      const TZipEvents& events) {
-    TTempFile zip = TTempFile::Private("pwdz");
+    TTempFile zip = TTempFile::Private("pwdz", true);
     BuildZipFile(files, zip, events);
     EncryptFileToBlockStream(zip.Fd(), target, key, events.Step);
 }
@@ -233,6 +233,35 @@ bool IsLinkOrSpecial(zip_t* za, zip_uint64_t i) {
     return type != 0 && type != S_IFREG && type != S_IFDIR;
 }
 
+// A zip archive of the descriptor's bytes, null with err set when there is none.
+// Two entries of one name are no damage: each is extracted in turn.
+zip_t* OpenZip(int fd, int& err) {
+    for (const int flags : {ZIP_CHECKCONS | ZIP_RDONLY, ZIP_RDONLY}) {
+        const int own = ::dup(fd);
+        if (own < 0) RaiseOSError(errno, "dup");
+        if (zip_t* za = zip_fdopen(own, flags, &err)) return za;
+        ::close(own);
+        if (err != ZIP_ER_EXISTS) break;
+    }
+    return nullptr;
+}
+
+std::string ZipErrorText(int code) {
+    zip_error_t e;
+    zip_error_init_with_code(&e, code);
+    std::string text = zip_error_strerror(&e);
+    zip_error_fini(&e);
+    return text;
+}
+
+// What the right key gives: a zip's first signature (a local header, or the
+// end record of an empty archive).
+bool StartsLikeZip(int fd) {
+    char head[4] = {};
+    if (::pread(fd, head, sizeof head, 0) != static_cast<ssize_t>(sizeof head)) return false;
+    return std::memcmp(head, "PK\3\4", 4) == 0 || std::memcmp(head, "PK\5\6", 4) == 0;
+}
+
 }  // namespace
 
 TExtractResult ExtractZip(int zipFd, const std::string& root, const TExtractEvents& events) {
@@ -240,8 +269,8 @@ TExtractResult ExtractZip(int zipFd, const std::string& root, const TExtractEven
     TFd rootFd(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!rootFd) RaiseOSError(errno, "open folder " + root);
     int err = 0;
-    TZipPtr za(zip_fdopen(::dup(zipFd), ZIP_CHECKCONS | ZIP_RDONLY, &err));
-    if (!za) throw WithDetail(EWrongPasswordOrDamaged(), "no zip archive (libzip error " + std::to_string(err) + ")");
+    TZipPtr za(OpenZip(zipFd, err));
+    if (!za) throw EArchiveDamaged(ZipErrorText(err));
     const zip_int64_t count = zip_get_num_entries(za.get(), 0);
     std::vector<std::string> parts;
     TSecureBytes buf(kZipPiece);
@@ -284,8 +313,7 @@ TExtractResult ExtractZip(int zipFd, const std::string& root, const TExtractEven
             const zip_int64_t n = zip_fread(zf, buf.data(), buf.size());
             if (n < 0) {
                 // A CRC or size mismatch shows here, at the entry's end.
-                throw WithDetail(EWrongPasswordOrDamaged(), std::string("entry ") + target + ": " +
-                                                                zip_error_strerror(zip_file_get_error(zf)));
+                throw EArchiveDamaged(std::string(zip_error_strerror(zip_file_get_error(zf))) + " (" + target + ")");
             }
             if (n == 0) break;
             WriteAll(out.Fd(), buf.data(), static_cast<size_t>(n));
@@ -322,13 +350,16 @@ TExtractResult DecryptPwdzFile(const std::string& source, const std::string& roo
             }
             reader.Finish();
         } catch (const EBlockStreamKey&) {
+            // The right key on a cut or altered stream still opens with a zip.
+            if (StartsLikeZip(zip.Fd())) throw EArchiveDamaged("its encrypted data is cut or altered");
             if (last) throw EWrongPasswordOrDamaged();
             continue;
         }
         // A wrong key gives no zip archive; try the next before extracting anything.
         int err = 0;
-        zip_t* probe = zip_fdopen(::dup(zip.Fd()), ZIP_CHECKCONS | ZIP_RDONLY, &err);
+        zip_t* probe = OpenZip(zip.Fd(), err);
         if (!probe) {
+            if (StartsLikeZip(zip.Fd())) throw EArchiveDamaged(ZipErrorText(err));
             if (last) throw WithDetail(EWrongPasswordOrDamaged(), "no zip archive (libzip error " + std::to_string(err) + ")");
             continue;
         }

@@ -14,10 +14,18 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Exceptions.h"
 #include "database/crypto/Cipher.h"
 #include "filetools/core/FileIO.h"
 
 namespace nv {
+
+// The password was right (the content is a zip archive) but the archive is
+// broken: a bad CRC, a cut or inconsistent directory.
+class EArchiveDamaged : public Exception {
+public:
+    explicit EArchiveDamaged(const std::string& reason) : Exception("The archive is damaged: " + reason) {}
+};
 
 struct TZipSource {
     std::string Path;  // the file to read
@@ -57,9 +65,10 @@ struct TExtractResult {
 };
 
 // Decrypts the source and extracts it below root, trying the keys in order.
-// Raises EWrongPasswordOrDamaged when no key gives a zip archive, the
-// system's errors, EAbort; a damaged entry raises after the entries before it
-// were written.
+// Raises EWrongPasswordOrDamaged when no key gives a zip archive,
+// EArchiveDamaged when one does but it is broken, the system's errors,
+// EAbort; a damaged entry raises after the entries before it were written.
+// Entries of one name meet the overwrite question like any existing file.
 TExtractResult DecryptPwdzFile(const std::string& source, const std::string& root, const std::vector<TKey256>& keys,
                                const TExtractEvents& events);
 

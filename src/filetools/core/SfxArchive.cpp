@@ -26,6 +26,13 @@ constexpr size_t kCopyBuffer = 1 << 20;
 
 }  // namespace
 
+size_t SfxPasswordChars(std::string_view utf8) {
+    size_t chars = 0;
+    for (const char c : utf8)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++chars;
+    return chars;
+}
+
 std::string SfxTargetName(const std::string& payloadPath) {
     return payloadPath + std::string(kSfxSuffix);
 }

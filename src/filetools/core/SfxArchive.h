@@ -32,6 +32,15 @@ public:
     int ErrorCode;
 };
 
+// The stub keys on at most this many characters of what is typed, so a
+// longer password would make an archive that never opens: the writer
+// refuses it with kSfxPasswordTooLong.
+inline constexpr size_t kSfxMaxPasswordChars = 259;
+inline constexpr const char* kSfxPasswordTooLong =
+    "The password of a self-decrypting archive may have at most 259 characters. Choose a shorter one.";
+// Characters of a UTF-8 text as the stub counts them.
+size_t SfxPasswordChars(std::string_view utf8);
+
 // The archive name of a payload file.
 std::string SfxTargetName(const std::string& payloadPath);
 // Wrenlock beside the running program.

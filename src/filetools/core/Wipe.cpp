@@ -82,26 +82,52 @@ void WipeOpenFile(int fd, const TWipeBlockEvent& onBlock) {
     Pass(fd, p.Random.data(), 2048, onBlock);
 }
 
+// Raised once the passes are done: the content is gone, the name is not.
+struct EWipedNotDeleted : EInOutError {
+    using EInOutError::EInOutError;
+};
+
+void CheckDeletable(const std::string& path, const struct ::stat& st) {
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        RaiseOSError(errno, "delete " + path);
+    struct stat dir {};
+    if (::stat(folder.c_str(), &dir) != 0) RaiseOSError(errno, "stat " + folder);
+    // In a sticky folder only the file's owner, the folder's owner and root delete.
+    const uid_t me = ::geteuid();
+    if ((dir.st_mode & S_ISVTX) && me != 0 && me != st.st_uid && me != dir.st_uid)
+        RaiseOSError(EPERM, "delete " + path);
+}
+
 void WipeFile(const std::string& path, const TWipeBlockEvent& onBlock) {
     TFd fd(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!fd) RaiseOSError(errno, "open " + path);
     struct stat st {};
     if (::fstat(fd.Get(), &st) != 0) RaiseOSError(errno, "stat " + path);
     if (!S_ISREG(st.st_mode)) RaiseOSError(EINVAL, "not a regular file: " + path);
+    CheckDeletable(path, st);
     WipeOpenFile(fd.Get(), onBlock);
+    const auto notDeleted = [&](int code, const std::string& what) {
+        throw EWipedNotDeleted(SysErrorMessage(code) + " (" + what + " " + path + ")", code);
+    };
     // The name may have been pointed elsewhere meanwhile: delete only the file wiped.
     struct stat now {};
-    if (::lstat(path.c_str(), &now) != 0) RaiseOSError(errno, "stat " + path);
-    if (now.st_dev != st.st_dev || now.st_ino != st.st_ino) RaiseOSError(ESTALE, "replaced while wiped: " + path);
+    if (::lstat(path.c_str(), &now) != 0) notDeleted(errno, "stat");
+    if (now.st_dev != st.st_dev || now.st_ino != st.st_ino) notDeleted(ESTALE, "replaced while wiped:");
     fd.Reset();
-    if (::unlink(path.c_str()) != 0) RaiseOSError(errno, "delete " + path);
+    if (::unlink(path.c_str()) != 0) notDeleted(errno, "delete");
 }
 
-bool TryWipeFile(const std::string& path, int& lastError, const TWipeBlockEvent& onBlock) {
+bool TryWipeFile(const std::string& path, int& lastError, const TWipeBlockEvent& onBlock, bool* overwritten) {
+    if (overwritten) *overwritten = false;
     try {
         WipeFile(path, onBlock);
         lastError = 0;
         return true;
+    } catch (const EWipedNotDeleted& e) {
+        lastError = e.ErrorCode;
+        if (overwritten) *overwritten = true;
     } catch (const EInOutError& e) {
         lastError = e.ErrorCode;
     } catch (...) {

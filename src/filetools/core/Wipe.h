@@ -9,6 +9,8 @@
 // data and the wear levelling of SSDs may keep old copies.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -31,10 +33,19 @@ using TWipeBlockEvent = std::function<void()>;
 void WipeOpenFile(int fd, const TWipeBlockEvent& onBlock = {});
 // Overwrites and deletes the file; raises EInOutError with the system's
 // message (ErrorCode the errno) on any failure, and for anything but a
-// regular file.
+// regular file. A file that could not be deleted (no write or search
+// permission on its folder, the sticky bit, a read-only file system) is
+// refused before a byte of it is overwritten.
 void WipeFile(const std::string& path, const TWipeBlockEvent& onBlock = {});
-// The same; false with the error code in lastError instead of raising.
-bool TryWipeFile(const std::string& path, int& lastError, const TWipeBlockEvent& onBlock = {});
+// The same; false with the error code in lastError instead of raising, and
+// in overwritten whether the content was destroyed all the same (the delete
+// failed after the passes).
+bool TryWipeFile(const std::string& path, int& lastError, const TWipeBlockEvent& onBlock = {},
+                 bool* overwritten = nullptr);
+
+// Raises EInOutError (EACCES, EPERM, EROFS) when this process could not
+// delete the file of the status st at path.
+void CheckDeletable(const std::string& path, const struct ::stat& st);
 
 // Blocks WipeFile writes for a file of the size (both block sizes together).
 int64_t WipeBlocks(int64_t size);

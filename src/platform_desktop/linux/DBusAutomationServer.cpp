@@ -6,6 +6,7 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusServiceWatcher>
 #include <QVariant>
 #include <exception>
 
@@ -18,9 +19,6 @@ namespace {
 std::string Utf8(const QString& s) {
     return s.toStdString();
 }
-// The file tools: a program of this system beside the main program.
-constexpr const char* FileToolsProgram = "nvFileTools";
-
 }  // namespace
 
 // A caller that is not dumpable (the programs of this system switch core
@@ -37,27 +35,33 @@ std::string ProcessExecutable(uint32_t pid) {
     return std::string(buf, static_cast<size_t>(n));
 }
 
-bool IsOwnProgram(const std::string& executable) {
-    const std::string self = SelfExePath();
-    if (executable.empty() || self.empty()) return false;
-    if (executable == self) return true;
-    const size_t slash = self.rfind('/');
-    return slash != std::string::npos && executable == self.substr(0, slash + 1) + FileToolsProgram;
-}
-
 TAutomationCaller TDBusApplicationObject::Caller() {
     if (!calledFromDBus()) return {};
     TAutomationCaller caller;
-    caller.OwnProgram = false;
+    caller.InProcess = false;
+    caller.Connection = Utf8(message().service());
     QDBusConnectionInterface* bus = connection().interface();
     QDBusReply<uint> pid = bus ? bus->servicePid(message().service()) : QDBusReply<uint>();
     if (!pid.isValid()) return caller;  // an unknown program
     caller.Pid = pid.value();
     // A process that ended meanwhile leaves no file to read, and stays unknown.
-    caller.Executable = caller.Pid == static_cast<uint32_t>(getpid()) ? SelfExePath() : ProcessExecutable(caller.Pid);
-    caller.OwnProgram = IsOwnProgram(caller.Executable);
-    caller.OtherProcess = caller.Pid != static_cast<uint32_t>(getpid());
+    caller.Executable = ProcessExecutable(caller.Pid);
     return caller;
+}
+
+// Allowances last as long as the caller's connection; unique bus names are
+// never given out twice, so a later caller cannot inherit one.
+void TDBusApplicationObject::WatchCaller() {
+    if (!calledFromDBus()) return;
+    const QString name = message().service();
+    if (!FCallers) {
+        FCallers = new QDBusServiceWatcher(QString(), connection(), QDBusServiceWatcher::WatchForUnregistration, this);
+        connect(FCallers, &QDBusServiceWatcher::serviceUnregistered, this, [this](const QString& gone) {
+            FApplication.ForgetConnection(Utf8(gone));
+            FCallers->removeWatchedService(gone);
+        });
+    }
+    if (!FCallers->watchedServices().contains(name)) FCallers->addWatchedService(name);
 }
 
 bool TDBusApplicationObject::CallerAllowed() {
@@ -74,6 +78,7 @@ bool TDBusApplicationObject::CallerAllowed() {
 template <class F>
 int TDBusApplicationObject::Guarded(F&& call) {
     if (!CallerAllowed()) return 0;
+    WatchCaller();
     try {
         TnvApplication::TCallerScope caller(FApplication, Caller());
         return call();

@@ -1,6 +1,6 @@
 // The automation object as a D-Bus session service. Only callers running as
 // this user are served; the bus daemon names each caller's uid and process,
-// whose program file tells the system's own programs from others. Every method
+// whose program file the permission prompt shows. Every method
 // answers its result code first, then its out values:
 //   BeforePostForm(u hWndParent, s URL, s Title, s pWebForm) -> (i Result)
 //   AfterLoadForm(u hWndParent, s URL, s pWebForm) -> (i Result, s pWebForm)
@@ -21,6 +21,8 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+
+class QDBusServiceWatcher;
 #include <vector>
 
 #include "platform_desktop/AutomationServer.h"
@@ -46,8 +48,10 @@ public slots:
 private:
     // False (with an error reply sent) for a caller of another user.
     bool CallerAllowed();
-    // The process behind the call and its program file.
+    // The connection and process behind the call, and its program file.
     TAutomationCaller Caller();
+    // Forgets the caller's allowances when its connection ends.
+    void WatchCaller();
     template <class F>
     int Guarded(F&& call);
     // Answers the waiting UnlockWindow calls whose answer is known.
@@ -61,6 +65,7 @@ private:
     TnvApplication& FApplication;
     std::vector<TPendingUnlock> FPendingUnlocks;
     QTimer FUnlockTimer;
+    QDBusServiceWatcher* FCallers = nullptr;
 };
 
 class TDBusAutomationServer : public IAutomationServer {

@@ -5,7 +5,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <QCoreApplication>
 #include <QDBusConnection>
+#include <QFile>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
@@ -17,6 +21,7 @@
 #include <vector>
 
 #include "CaptureLog.h"
+#include "TempFolder.h"
 #include "base/StrUtils.h"
 #include "database/crypto/StringCrypt.h"
 #include "platform_desktop/linux/DBusAutomationServer.h"
@@ -71,6 +76,7 @@ struct DBusAutomation : ::testing::Test {
 };
 
 TEST_F(DBusAutomation, MethodsAnswerWithTheirResultCodes) {
+    host.AllowCallers = true;  // the user allows in the permission prompt
     host.MatchingURLs = {"https://example.com/"};
     QDBusMessage r = CallFromClient(Method("QueryURL", {0u, "https://example.com/", 0u, "items"}));
     ASSERT_EQ(r.type(), QDBusMessage::ReplyMessage) << r.errorMessage().toStdString();
@@ -131,9 +137,8 @@ std::vector<std::string> ReplyValues(const std::string& output) {
     return values;
 }
 
-// A second program on the bus is none of the system's own: before a password
-// goes to it the user is asked, with the program named, and a refusal gives
-// it nothing. Calls of the program itself are not asked about.
+// Before a password goes to a program on the bus the user is asked, with the
+// program named, and a refusal gives it nothing.
 TEST_F(DBusAutomation, OtherProgramGetsAPasswordOnlyWhenAllowed) {
     host.EncryptedFileEntry = "F1";
     host.Passwords = {{"F1", "tax pw"}};
@@ -171,7 +176,8 @@ TEST_F(DBusAutomation, OtherProgramGetsAPasswordOnlyWhenAllowed) {
             ASSERT_EQ(reply.size(), 2u);
             ASSERT_EQ(host.AskedCallers.size(), 1u);
             const TAutomationCaller& asked = host.AskedCallers[0].first;
-            EXPECT_FALSE(asked.OwnProgram);
+            EXPECT_FALSE(asked.InProcess);
+            EXPECT_FALSE(asked.Connection.empty());
             EXPECT_EQ(asked.Pid, static_cast<uint32_t>(pid));
             EXPECT_EQ(asked.Executable, "/usr/bin/dbus-send");
             EXPECT_EQ(host.AskedCallers[0].second, c.entry);
@@ -183,29 +189,105 @@ TEST_F(DBusAutomation, OtherProgramGetsAPasswordOnlyWhenAllowed) {
             }
         }
     }
-    // The program's own calls (this process stands in for it) pass unasked.
+    // Even a connection of this very process is asked: only calls made
+    // inside the program pass unasked.
     host.AskedCallers.clear();
     host.AllowCallers = false;
     QDBusMessage r = CallFromClient(Method("GetPassword", {0u, "/home/ann/tax.pwde", ""}));
-    EXPECT_EQ(r.arguments().value(0).toInt(), S_OK);
-    EXPECT_TRUE(host.AskedCallers.empty());
+    EXPECT_EQ(r.arguments().value(0).toInt(), S_FALSE);
+    EXPECT_EQ(host.AskedCallers.size(), 1u);
 }
 
-TEST(AutomationCaller, OwnProgramsByTheirFiles) {
+// A child run of this test program with NV_TEST_AUTOMATION_CALL set makes
+// that one call (with NV_TEST_AUTOMATION_ARG as its address or file) on the
+// session bus, prints the reply's values a line each and ends: a caller whose
+// program file is the program's own, as a library preloaded into it would be.
+const int kChildCall = [] {
+    const char* method = getenv("NV_TEST_AUTOMATION_CALL");
+    if (!method) return 0;
+    int argc = 1;
+    char name[] = "caller";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    const QString arg = QString::fromUtf8(getenv("NV_TEST_AUTOMATION_ARG"));
+    const QVariantList args = std::string(method) == "GetPassword"
+                                  ? QVariantList{0u, arg, QString()}
+                                  : QVariantList{0u, arg, QString::fromStdString(EncryptString("<forms/>"))};
+    const QDBusMessage r = QDBusConnection::sessionBus().call(Method(method, args), QDBus::Block, test::kWaitMs);
+    for (const QVariant& v : r.arguments()) printf("%s\n", v.toString().toUtf8().constData());
+    if (r.type() == QDBusMessage::ErrorMessage) printf("error %s\n", r.errorMessage().toUtf8().constData());
+    fflush(stdout);
+    _exit(0);
+}();
+
+// The program file proves nothing: the program's own file, and a copy of it
+// named as the file tools, get no secret unasked.
+TEST_F(DBusAutomation, TheSystemsOwnProgramFilesGetNoExemption) {
+    host.EncryptedFileEntry = "F1";
+    host.Passwords = {{"F1", "tax pw"}};
+    host.Selected = "E1";
+    host.AllowCallers = false;
     const std::string self = ProcessExecutable(static_cast<uint32_t>(getpid()));
     ASSERT_FALSE(self.empty());
-    const std::string folder = self.substr(0, self.rfind('/') + 1);
-    const struct {
-        std::string file;
-        bool own;
-    } cases[] = {{self, true},
-                 {folder + "nvFileTools", true},
-                 {folder + "nvFileTools2", false},
-                 {self + " (deleted)", false},
-                 {"/usr/bin/python3", false},
-                 {"", false}};
-    for (const auto& c : cases) EXPECT_EQ(IsOwnProgram(c.file), c.own) << c.file;
+    TempFolder dir;
+    const std::string copy = dir / "nvFileTools";
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(self), QString::fromStdString(copy)));
+    ASSERT_EQ(chmod(copy.c_str(), 0700), 0);
+    int serial = 0;
+    for (const std::string& program : {self, copy}) {
+        for (const char* method : {"AfterLoadForm", "GetPassword"}) {
+            SCOPED_TRACE(program + " " + method);
+            host.AskedCallers.clear();
+            const std::string arg = std::string(method) == "GetPassword"
+                                        ? "/home/ann/tax.pwde"
+                                        : "https://example.com/" + std::to_string(++serial);  // no repeat guard
+            setenv("NV_TEST_AUTOMATION_CALL", method, 1);
+            setenv("NV_TEST_AUTOMATION_ARG", arg.c_str(), 1);
+            test::TChild child({program});
+            unsetenv("NV_TEST_AUTOMATION_CALL");
+            unsetenv("NV_TEST_AUTOMATION_ARG");
+            test::PumpUntil([&] { return child.Exited(); }, 2 * test::kWaitMs);
+            ASSERT_EQ(child.Wait(100), 0) << child.Output();
+            const std::vector<std::string> reply = SplitString(child.Output(), '\n');
+            ASSERT_GE(reply.size(), 2u) << child.Output();
+            EXPECT_EQ(reply[0], "1") << child.Output();
+            ASSERT_EQ(host.AskedCallers.size(), 1u);
+            EXPECT_EQ(host.AskedCallers[0].first.Executable, program);
+            EXPECT_EQ(host.AskedCallers[0].first.Pid, static_cast<uint32_t>(child.Pid()));
+            // Handed back as it came: the form unfilled, no password.
+            EXPECT_EQ(std::string(method) == "GetPassword" ? reply[1] : DecryptString(reply[1]),
+                      std::string(method) == "GetPassword" ? "" : "<forms/>");
+        }
+    }
     EXPECT_EQ(ProcessExecutable(0), "");
+}
+
+// One connection allowed once is not asked again for that entry; a new
+// connection of the same program is.
+TEST_F(DBusAutomation, AnAllowanceLastsForTheConnection) {
+    host.EncryptedFileEntry = "F1";
+    host.Passwords = {{"F1", "tax pw"}};
+    const QDBusMessage call = Method("GetPassword", {0u, "/home/ann/tax.pwde", ""});
+    std::vector<int> results;
+    std::atomic<bool> done{false};
+    host.AllowCallers = true;
+    std::thread client([&] {
+        {
+            QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "one-connection");
+            for (int i = 0; i < 2; ++i)
+                results.push_back(bus.call(call, QDBus::Block, test::kWaitMs).arguments().value(0).toInt());
+        }
+        QDBusConnection::disconnectFromBus("one-connection");
+        done = true;
+    });
+    test::PumpUntil([&] { return done.load(); }, 2 * test::kWaitMs);
+    client.join();
+    EXPECT_EQ(results, (std::vector<int>{S_OK, S_OK}));
+    EXPECT_EQ(host.AskedCallers.size(), 1u);
+    host.AskedCallers.clear();
+    host.AllowCallers = false;
+    EXPECT_EQ(CallFromClient(call).arguments().value(0).toInt(), S_FALSE);
+    EXPECT_EQ(host.AskedCallers.size(), 1u);
 }
 
 TEST_F(DBusAutomation, CallArrivingDuringAnotherGetsOne) {

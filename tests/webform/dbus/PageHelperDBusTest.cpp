@@ -53,6 +53,7 @@ TEST(PageHelperOverDBus, FillsAndHandsOverThroughTheProgram) {
     host.Entry.SetLogin("bob");
     host.Entry.SetPass("<&\"pw'>");
     host.Selected = "ENTRY";
+    host.AllowCallers = true;  // the user allows the add-on in the permission prompt
     host.MatchingURLs = {url};
     host.Forms = {{{"user", "text", "alice"}}};
     TnvApplication application(host);
